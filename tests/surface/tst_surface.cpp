@@ -1,0 +1,235 @@
+#include <QTest>
+
+#include "support/recording_canvas.h"
+#include "surface/image_canvas.h"
+#include "surface/picture_box.h"
+
+using namespace velquora;
+
+namespace {
+
+const QRgb Branco = qRgb(255, 255, 255);
+const QRgb Preto = qRgb(0, 0, 0);
+
+QRgb px(const QImage& img, int x, int y) { return img.pixel(x, y) | 0xFF000000; }
+
+bool linhaTemPreto(const QImage& img, int y) {
+  for (int x = 0; x < img.width(); ++x) {
+    if (px(img, x, y) == Preto) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+class TstSurface : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void userScaleMapsCornersToEdges() {
+    ImageCanvas tela(QSize(677, 493));
+    tela.Scale(-200, 115, 200, -155);
+    QCOMPARE(tela.ScaleMode(), 0);
+    QCOMPARE(tela.paraPixels(-200, 115), QPointF(0, 0));
+    QCOMPARE(tela.paraPixels(200, -155), QPointF(677, 493));
+    QCOMPARE(tela.paraPixels(0, 115).y(), 0.0);
+    QCOMPARE(tela.paraPixels(0, -155).y(), 493.0);
+    // y grows upward: the origin lies 115 / 270 of the way down.
+    QCOMPARE(tela.paraPixels(0, 0), QPointF(338.5, 493 * 115.0 / 270));
+  }
+
+  void linesOnTheTopAndBottomEdgesAreVisible() {
+    ImageCanvas tela(QSize(677, 493));
+    tela.Scale(-200, 115, 200, -155);
+    tela.Line(-100, 115, 100, 115);
+    tela.Line(-100, -154.9f, 100, -154.9f);
+    const QImage img = tela.image();
+    QVERIFY(linhaTemPreto(img, 0));
+    QVERIFY(linhaTemPreto(img, 492));
+    QVERIFY(!linhaTemPreto(img, 1));
+    QVERIFY(!linhaTemPreto(img, 491));
+  }
+
+  void twipsAndPixelModes() {
+    ImageCanvas tela(QSize(100, 100));
+    QCOMPARE(tela.ScaleMode(), 1);  // twips, the start value
+    QCOMPARE(tela.paraPixels(150, 3000), QPointF(10, 200));
+    tela.setScaleMode(3);
+    QCOMPARE(tela.paraPixels(12.5, 7), QPointF(12.5, 7));
+  }
+
+  void lineColourAndWidth() {
+    ImageCanvas tela(QSize(40, 40));
+    tela.setScaleMode(3);
+    tela.Line(5, 10, 35, 10);  // foreground: black
+    tela.Line(5, 20, 35, 20, RGB(0, 200, 0));
+    tela.setDrawWidth(2);
+    tela.Line(5, 30, 35, 30, RGB(0, 0, 255));
+    const QImage img = tela.image();
+    QCOMPARE(px(img, 20, 10), Preto);
+    QCOMPARE(px(img, 20, 20), qRgb(0, 200, 0));
+    QCOMPARE(px(img, 20, 11), Branco);
+    // A 2-pixel pen covers two rows.
+    int azuis = 0;
+    for (int y = 27; y <= 33; ++y) azuis += px(img, 20, y) == qRgb(0, 0, 255);
+    QCOMPARE(azuis, 2);
+  }
+
+  void clsClearsEverything() {
+    ImageCanvas tela(QSize(50, 50));
+    tela.setScaleMode(3);
+    tela.Line(0, 0, 49, 49);
+    tela.PSet(3, 40, RGB(255, 0, 0));
+    tela.Cls();
+    const QImage img = tela.image();
+    for (int y = 0; y < 50; ++y) {
+      for (int x = 0; x < 50; ++x) QCOMPARE(px(img, x, y), Branco);
+    }
+  }
+
+  void pointSetsThePixelHoldingIt() {
+    ImageCanvas tela(QSize(20, 20));
+    tela.setScaleMode(3);
+    tela.PSet(4.9f, 7.2f, RGB(10, 200, 10));
+    tela.PSet(-1, 5, RGB(10, 200, 10));  // outside: ignored
+    const QImage img = tela.image();
+    QCOMPARE(px(img, 4, 7), qRgb(10, 200, 10));
+    QCOMPARE(px(img, 5, 7), Branco);
+    QCOMPARE(px(img, 0, 5), Branco);
+  }
+
+  void polygonIsFilledAndOutlined() {
+    ImageCanvas tela(QSize(60, 60));
+    tela.setFillStyle(0);
+    tela.setFillColor(RGB(255, 0, 0));
+    const PontoPixel triangulo[] = {{50, 10}, {30, 50}, {10, 10}};
+    tela.Polygon(triangulo, 3);
+    QImage img = tela.image();
+    QCOMPARE(px(img, 30, 20), qRgb(255, 0, 0));  // inside: the fill colour
+    QCOMPARE(px(img, 30, 10), Preto);            // upper side: the outline
+    QCOMPARE(px(img, 10, 10), Preto);
+    QCOMPARE(px(img, 5, 5), Branco);             // outside
+    QCOMPARE(px(img, 30, 55), Branco);
+
+    // A white hole cut into a black triangle keeps its black outline.
+    tela.Cls();
+    tela.setFillColor(RGB(0, 0, 0));
+    tela.Polygon(triangulo, 3);
+    tela.setFillColor(RGB(255, 255, 255));
+    const PontoPixel buraco[] = {{40, 30}, {20, 30}, {30, 10}};
+    tela.Polygon(buraco, 3);
+    img = tela.image();
+    QCOMPARE(px(img, 30, 24), Branco);
+    QCOMPARE(px(img, 30, 30), Preto);
+    QCOMPARE(px(img, 30, 40), Preto);
+
+    // Transparent fill: the outline only.
+    tela.Cls();
+    tela.setFillStyle(1);
+    tela.Polygon(triangulo, 3);
+    img = tela.image();
+    QCOMPARE(px(img, 30, 20), Branco);
+    QCOMPARE(px(img, 30, 10), Preto);
+  }
+
+  void circleIsFilledAndOutlined() {
+    ImageCanvas tela(QSize(100, 100));
+    tela.setScaleMode(3);
+    tela.setFillStyle(0);
+    tela.setFillColor(RGB(100, 180, 80));
+    tela.Circle(50, 50, 20);
+    QImage img = tela.image();
+    QCOMPARE(px(img, 50, 50), qRgb(100, 180, 80));
+    QCOMPARE(px(img, 50, 35), qRgb(100, 180, 80));
+    QCOMPARE(px(img, 75, 50), Branco);
+    QCOMPARE(px(img, 50, 25), Branco);
+    int contorno = 0;
+    for (int x = 68; x <= 71; ++x) contorno += px(img, x, 50) == Preto;
+    QCOMPARE(contorno, 1);
+
+    // An explicit colour outlines the circle in it; the fill stays.
+    tela.Cls();
+    tela.Circle(50, 50, 20, RGB(200, 0, 0));
+    img = tela.image();
+    int vermelhos = 0;
+    for (int x = 68; x <= 71; ++x) vermelhos += px(img, x, 50) == qRgb(200, 0, 0);
+    QCOMPARE(vermelhos, 1);
+    QCOMPARE(px(img, 50, 50), qRgb(100, 180, 80));
+  }
+
+  void circleRadiusFollowsTheHorizontalAxis() {
+    // 400 units across 200 pixels: a radius of 40 units is 20 pixels, also
+    // vertically, whatever the vertical scale.
+    ImageCanvas tela(QSize(200, 100));
+    tela.Scale(-200, 100, 200, -100);
+    tela.Circle(0, 0, 40);
+    const QImage img = tela.image();
+    int topo = -1;
+    for (int y = 0; y < 100 && topo < 0; ++y) {
+      if (px(img, 100, y) == Preto) topo = y;
+    }
+    QVERIFY2(std::abs(topo - 30) <= 1, qPrintable(QString::number(topo)));
+  }
+
+  void mirrorSeesEveryCall() {
+    ImageCanvas tela(QSize(20, 20));
+    teste::RecordingCanvas gravador;
+    tela.setEspelho(&gravador);
+    tela.setScaleMode(3);
+    tela.setDrawWidth(2);
+    tela.Line(1, 2, 3, 4, RGB(1, 2, 3));
+    tela.setFillStyle(0);
+    tela.Circle(5, 5, 2);
+    tela.PSet(1, 1, 7);
+    tela.Refresh();
+    QCOMPARE(gravador.linhas.size(), std::size_t(1));
+    QCOMPARE(gravador.linhas[0].largura, 2);
+    QCOMPARE(gravador.linhas[0].cor, std::optional<Cor>(RGB(1, 2, 3)));
+    QCOMPARE(gravador.circulos[0].estilo, 0);
+    QCOMPARE(gravador.ordem.size(), std::size_t(4));
+  }
+
+  void pictureBoxSizesInTheContainersUnit() {
+    QWidget janela;
+    PictureBox imagem(&janela);
+    imagem.setGeometry(10, 10, 409, 377);
+    imagem.setScaleMode(3);
+    QCOMPARE(imagem.Width(), 409.0 * 15);  // on a window: twips
+    auto* img = new PictureBox(&imagem);
+    img->setMoldura(false);
+    img->Move(0, 0, 100, 100);  // inside a box measuring in pixels: pixels
+    QCOMPARE(img->geometry(), QRect(0, 0, 100, 100));
+    img->setHeight(347.41016);
+    img->setWidth(401);
+    QCOMPARE(img->size(), QSize(401, 347));
+    QCOMPARE(img->Width(), 401.0);
+    QCOMPARE(img->tamanhoImagem(), QSize(401, 347));
+  }
+
+  void resizingKeepsTheDrawing() {
+    QWidget janela;
+    PictureBox caixa(&janela);
+    caixa.resize(50, 50);
+    caixa.setScaleMode(3);
+    caixa.PSet(10, 10, RGB(255, 0, 0));
+    caixa.resize(100, 30);
+    const QImage img = caixa.image();
+    QCOMPARE(img.size(), QSize(100, 30));
+    QCOMPARE(px(img, 10, 10), qRgb(255, 0, 0));
+    QCOMPARE(px(img, 80, 20), Branco);
+  }
+
+  void refreshShowsTheDrawingAtOnce() {
+    PictureBox caixa;
+    caixa.resize(30, 30);
+    caixa.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&caixa));
+    caixa.setScaleMode(3);
+    caixa.Line(0, 15, 29, 15);
+    caixa.Refresh();
+    QCOMPARE(px(caixa.grab().toImage(), 15, 15), Preto);
+  }
+};
+
+QTEST_MAIN(TstSurface)
+#include "tst_surface.moc"
