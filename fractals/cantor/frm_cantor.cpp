@@ -17,6 +17,7 @@ const LayoutUmNivel Layout{
     .botGerar = {4980, 540, 1575, 495},
     .botApagar = {6540, 540, 1575, 495},
     .nivelMaximo = 6,
+    .fractal = "cantor",
 };
 
 // The figure's line, in the twips of Figura (its unit from the layout).

@@ -16,6 +16,7 @@ const LayoutSequencia Layout{
         {{120, 3900, 4875, 3735}, "Nível 2", {3840, 3360, 1035, 375}, 2},
         {{5100, 3900, 4875, 3735}, "Nível 6", {3840, 3360, 915, 315}, 6},
     }},
+    .fractal = "curva-koch",
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ const LayoutUmNivel Layout{
     .botGerar = {4980, 540, 1575, 495},
     .botApagar = {6540, 540, 1575, 495},
     .nivelMaximo = 6,
+    .fractal = "floco-de-neve",
 };
 
 }  // namespace

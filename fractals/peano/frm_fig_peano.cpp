@@ -18,6 +18,7 @@ const LayoutSequencia Layout{
         // 975 wide, as "Nível 0": the ink of "Nível 5" needs one pixel more than 915 gives.
         {{5100, 3900, 4875, 3735}, "Nível 5", {3840, 3360, 975, 315}, 5},
     }},
+    .fractal = "peano",
 };
 
 }  // namespace

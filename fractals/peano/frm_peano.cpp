@@ -19,6 +19,7 @@ const LayoutUmNivel Layout{
     .botGerar = {4860, 360, 1575, 495},
     .botApagar = {6420, 360, 1575, 495},
     .nivelMaximo = 6,
+    .fractal = "peano",
 };
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include <QPointer>
 
+#include "fractals/explorer/acesso_ao_explorador.h"
 #include "fractals/shell/acessibilidade.h"
 
 namespace velquora {
 
 LevelSequenceWindow::LevelSequenceWindow(const LayoutSequencia& layout)
-    : Form(QString::fromUtf8(layout.legenda), layout.areaCliente) {
+    : Form(QString::fromUtf8(layout.legenda), layout.areaCliente), fractal_(layout.fractal) {
   static constexpr const char* NomesPaineis[] = {"Fig1", "Fig2", "Fig3", "Fig4"};
   static constexpr const char* NomesRotulos[] = {"Lb1", "Lb2", "Lb3", "Lb4"};
   std::array<RotuloClicavel*, 4> rotulos{};
@@ -40,6 +41,25 @@ void LevelSequenceWindow::clicaRotulo(int i) {
   // to describe.
   if (viva.isNull() || fechado()) return;
   Descreve(painel(i), descricaoDoPainel(i));
+  FiguraExplorada figura;
+  figura.fractal = QString::fromUtf8(fractal_);
+  figura.sequencia = true;
+  figura.painel = i;
+  figura.nivel = valorDoRotulo(i);
+  figura.tamanho = (QSizeF(painel(i)->size()) / EscalaDoLeiaute()).toSize();
+  completaFigura(i, figura);
+  acessoAoExplorador(i)->mostra(figura);
+}
+
+AcessoAoExplorador* LevelSequenceWindow::acessoAoExplorador(int i) {
+  AcessoAoExplorador*& acesso = acessos_[static_cast<std::size_t>(i)];
+  if (acesso == nullptr) acesso = new AcessoAoExplorador(painel(i), painel(i)->findChildren<PictureBox*>());
+  return acesso;
+}
+
+void LevelSequenceWindow::showEvent(QShowEvent* evento) {
+  for (int i = 0; i < 4; ++i) acessoAoExplorador(i);
+  Form::showEvent(evento);
 }
 
 void LevelSequenceWindow::rotuloClicado(int i) {

@@ -10,11 +10,14 @@
 #include <array>
 #include <cstdint>
 
+#include "fractals/explorer/vista.h"
 #include "fractals/shell/controls.h"
 #include "fractals/shell/form.h"
 #include "surface/picture_box.h"
 
 namespace velquora {
+
+class AcessoAoExplorador;
 
 struct PainelTwips {
   Twips figura;
@@ -27,6 +30,8 @@ struct LayoutSequencia {
   const char* legenda;
   TamanhoTwips areaCliente;
   std::array<PainelTwips, 4> paineis;
+  // The catalogue's name of the fractal drawn, for the explorer.
+  const char* fractal = "";
 };
 
 class LevelSequenceWindow : public Form {
@@ -69,12 +74,23 @@ class LevelSequenceWindow : public Form {
   PictureBox* painelDoNivel(int nivel) const { return painel(IndicePainel(nivel)); }
   int valorDoRotulo(int indice) const { return valores_[static_cast<std::size_t>(indice)]; }
 
+  // What the explorer needs of panel i beyond its level: the chaos game's
+  // points.
+  virtual void completaFigura(int, FiguraExplorada&) const {}
+
+  void showEvent(QShowEvent* evento) override;
+
  private:
+  // Made at the first show or drawing, when the panels' boxes all exist.
+  AcessoAoExplorador* acessoAoExplorador(int i);
+
   // A click on label i: its handler, then the panel's new description.
   void clicaRotulo(int i);
 
   std::array<PictureBox*, 4> paineis_{};
   std::array<int, 4> valores_{};
+  const char* fractal_;
+  std::array<AcessoAoExplorador*, 4> acessos_{};
 };
 
 }  // namespace velquora

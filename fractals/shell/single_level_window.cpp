@@ -2,12 +2,13 @@
 
 #include <QPointer>
 
+#include "fractals/explorer/acesso_ao_explorador.h"
 #include "fractals/shell/acessibilidade.h"
 
 namespace velquora {
 
 SingleLevelWindow::SingleLevelWindow(const LayoutUmNivel& layout)
-    : Form(QString::fromUtf8(layout.legenda), layout.areaCliente) {
+    : Form(QString::fromUtf8(layout.legenda), layout.areaCliente), fractal_(layout.fractal) {
   if (!layout.figura.vazio()) {
     Figura = new PictureBox(this);
     Figura->setObjectName(QStringLiteral("Figura"));
@@ -51,17 +52,41 @@ SingleLevelWindow::SingleLevelWindow(const LayoutUmNivel& layout)
   }
 }
 
+AcessoAoExplorador* SingleLevelWindow::acessoAoExplorador() {
+  PictureBox* caixa = caixaDaFigura();
+  if (acesso_ == nullptr && caixa != nullptr) acesso_ = new AcessoAoExplorador(caixa, findChildren<PictureBox*>());
+  return acesso_;
+}
+
+void SingleLevelWindow::showEvent(QShowEvent* evento) {
+  acessoAoExplorador();
+  Form::showEvent(evento);
+}
+
 void SingleLevelWindow::gerar() {
   const QPointer<Form> viva(this);
+  AcessoAoExplorador* acesso = acessoAoExplorador();
+  if (acesso != nullptr) acesso->esvazia();
+  // The level the drawing starts from, whatever the bar does meanwhile.
+  const int nivel = BrNivel != nullptr ? BrNivel->value() : 0;
   botGerar_Click();
   // A drawing that yields may see its window closed; then nothing is left
   // to describe.
   if (viva.isNull() || fechado()) return;
-  if (PictureBox* caixa = caixaDaFigura()) Descreve(caixa, descricaoDaFigura());
+  PictureBox* caixa = caixaDaFigura();
+  if (caixa == nullptr) return;
+  Descreve(caixa, descricaoDaFigura());
+  FiguraExplorada figura;
+  figura.fractal = QString::fromUtf8(fractal_);
+  figura.nivel = nivel;
+  figura.tamanho = (QSizeF(caixa->size()) / EscalaDoLeiaute()).toSize();
+  completaFigura(figura);
+  acesso->mostra(figura);
 }
 
 void SingleLevelWindow::apagar() {
   botApagar_Click();
+  if (AcessoAoExplorador* acesso = acessoAoExplorador()) acesso->esvazia();
   if (PictureBox* caixa = caixaDaFigura()) Descreve(caixa, DescricaoVazia());
 }
 

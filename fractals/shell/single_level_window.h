@@ -14,11 +14,14 @@
 #include <QScrollBar>
 #include <optional>
 
+#include "fractals/explorer/vista.h"
 #include "fractals/shell/controls.h"
 #include "fractals/shell/form.h"
 #include "surface/picture_box.h"
 
 namespace velquora {
+
+class AcessoAoExplorador;
 
 struct LayoutUmNivel {
   const char* legenda;
@@ -37,6 +40,8 @@ struct LayoutUmNivel {
   // The window's background; the system colour when empty. The frame keeps
   // the system colour either way.
   std::optional<Cor> corDeFundo = std::nullopt;
+  // The catalogue's name of the fractal drawn, for the explorer.
+  const char* fractal = "";
 };
 
 class SingleLevelWindow : public Form {
@@ -66,10 +71,20 @@ class SingleLevelWindow : public Form {
   // The box that stands for the figure: Figura, unless the window builds
   // its own boxes.
   virtual PictureBox* caixaDaFigura() const { return Figura; }
+  // What the explorer needs beyond the level drawn: the tree's angle, the
+  // chaos game's points.
+  virtual void completaFigura(FiguraExplorada&) const {}
+
+  void showEvent(QShowEvent* evento) override;
 
  private:
   void gerar();
   void apagar();
+  // Made at the first show or drawing, when the window's boxes all exist.
+  AcessoAoExplorador* acessoAoExplorador();
+
+  const char* fractal_;
+  AcessoAoExplorador* acesso_ = nullptr;
 };
 
 }  // namespace velquora

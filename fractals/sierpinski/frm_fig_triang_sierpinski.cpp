@@ -15,6 +15,7 @@ const LayoutSequencia Layout{
         {{60, 3840, 4995, 3675}, "Nível 2", {3960, 3300, 975, 315}, 2},
         {{5160, 3840, 4995, 3675}, "Nível 6", {3960, 3300, 1155, 315}, 6},
     }},
+    .fractal = "sierpinski",
 };
 
 // The clipping box and the drawing box of each panel, relative to the frame

@@ -17,6 +17,7 @@ const LayoutUmNivel Layout{
     .botGerar = {4980, 540, 1575, 495},
     .botApagar = {6540, 540, 1575, 495},
     .nivelMaximo = 10,
+    .fractal = "sierpinski",
 };
 
 PictureBox* criaCaixa(QWidget* pai, const char* nome, Twips lugar) {

@@ -16,6 +16,7 @@ const LayoutSequencia Layout{
         {{120, 3900, 4875, 3735}, "25.000 Pontos", {2760, 3360, 2235, 375}, 25000},
         {{5100, 3900, 4875, 3735}, "50.000 Pontos", {2760, 3360, 2475, 315}, 50000},
     }},
+    .fractal = "sierpinski-pontos",
 };
 
 }  // namespace

@@ -35,6 +35,10 @@ class FrmFigPontoSierpinski : public LevelSequenceWindow, public JogoDoCaos {
   // batch of PontosPedidos.
   void DesenhaNivel() override { GeraPontos(); }
   QString descricaoDoPainel(int i) const override;
+  void completaFigura(int i, FiguraExplorada& figura) const override {
+    figura.nivel = 0;
+    figura.pontos = pontosNoPainel_[static_cast<std::size_t>(i)];
+  }
 
  private:
   void Form_Load();

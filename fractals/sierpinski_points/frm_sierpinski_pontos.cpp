@@ -19,6 +19,7 @@ const LayoutUmNivel Layout{
     .nivelMaximo = 0,
     .textoLabel1 = "Número de Pontos:",
     .corDeFundo = RGB(255, 255, 255),
+    .fractal = "sierpinski-pontos",
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ const LayoutSequencia Layout{
         // 975 twips wide rather than 915: the ink of the "5" needs one pixel more.
         {{5100, 3900, 4875, 3735}, "Nível 5", {3840, 3360, 975, 315}, 5},
     }},
+    .fractal = "tetracirculo",
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ const LayoutUmNivel Layout{
     .botGerar = {5760, 600, 1575, 495},
     .botApagar = {7320, 600, 1575, 495},
     .nivelMaximo = 15,
+    .fractal = "arvore",
 };
 
 // The angle controls, relative to Frame1.

@@ -26,6 +26,7 @@ class FrmArvore : public SingleLevelWindow {
  protected:
   void botGerar_Click() override;
   QString descricaoDaFigura() const override;
+  void completaFigura(FiguraExplorada& figura) const override { figura.angulo = BrAng->value(); }
 
  private:
   void Form_Load();

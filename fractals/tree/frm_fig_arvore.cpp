@@ -17,6 +17,7 @@ const LayoutSequencia Layout{
         {{120, 3900, 4875, 3735}, "Nível 2", {3840, 3360, 1035, 375}, 2},
         {{5100, 3900, 4875, 3735}, "Nível 10", {3660, 3360, 1155, 315}, 10},
     }},
+    .fractal = "arvore",
 };
 
 constexpr double AnguloFixo = 90;
