@@ -12,6 +12,12 @@
 // that no action showed, no Qt warning. A failure names its seed and step;
 // the same seed replays the same storm.
 //
+// The explorer is in the storm too: opened by Ctrl+E or a double click on a
+// box that shows a figure, then wheel steps, drags, zoom and arrow keys,
+// level changes, full screen and back, and closes, of the explorer or of its
+// box's window, while its frames are made. Each explorer belongs to one box
+// of a window still open.
+//
 //   VELQUORA_STORM_SEED=S      runs the one seed S (replay)
 //   VELQUORA_STORM_SEEDS=N     runs seeds 1..N (default 1)
 //   VELQUORA_STORM_ACTIONS=A   actions per seed (default 20,000)
@@ -35,6 +41,7 @@
 #include "app/window_slot.h"
 #include "fractals/cantor/frm_cantor.h"
 #include "fractals/cantor/frm_fig_cantor.h"
+#include "fractals/explorer/acesso_ao_explorador.h"
 #include "fractals/koch_curve/frm_curva_koch.h"
 #include "fractals/koch_curve/frm_fig_curva_koch.h"
 #include "fractals/koch_snowflake/frm_fig_floco_neve.h"
@@ -243,7 +250,8 @@ class Tempestade {
     if (sorte < 50) return tecla();
     if (sorte < 62) return gerarOuApagar();
     if (sorte < 78) return rotulo();
-    if (sorte < 88) return fecha();
+    if (sorte < 86) return fecha();
+    if (sorte < 94) return explora();
     // Queued actions may queue others in their turn; about a third of all
     // actions run from the queue, many inside a Cantor window's drawing.
     return cantorComAdiadas();
@@ -351,6 +359,80 @@ class Tempestade {
       w->close();
     }
     return acao;
+  }
+
+  // The ways into the explorers of the windows shown, in a fixed order.
+  static std::vector<AcessoAoExplorador*> acessos() {
+    std::vector<AcessoAoExplorador*> lista;
+    for (Form* f : visiveis()) {
+      for (AcessoAoExplorador* a : f->findChildren<AcessoAoExplorador*>()) lista.push_back(a);
+    }
+    return lista;
+  }
+
+  QString explora() {
+    std::vector<AcessoAoExplorador*> abertos;
+    std::vector<AcessoAoExplorador*> comFigura;
+    for (AcessoAoExplorador* a : acessos()) {
+      if (a->explorador() != nullptr && a->explorador()->isVisible()) abertos.push_back(a);
+      if (a->figura()) comFigura.push_back(a);
+    }
+    if (abertos.empty() || chance(15)) {
+      if (comFigura.empty()) return tecla();
+      auto* caixa = static_cast<PictureBox*>(comFigura[sorteia(comFigura.size())]->parent());
+      if (caixa->window()->isActiveWindow() && caixa->focusPolicy() != Qt::NoFocus && chance(50)) {
+        caixa->setFocus();
+        QTest::keyClick(caixa, Qt::Key_E, Qt::ControlModifier);
+        return acaoEm(caixa->window(), "Ctrl+E on %1").arg(nome(caixa));
+      }
+      QTest::mouseDClick(caixa, Qt::LeftButton);
+      return acaoEm(caixa->window(), "double click on %1").arg(nome(caixa));
+    }
+    JanelaExplorador* e = abertos[sorteia(abertos.size())]->explorador();
+    AreaDoExplorador* area = e->area();
+    const auto algures = [&] { return QPoint(int(sorteia(quint64(area->width()))), int(sorteia(quint64(area->height())))); };
+    const QString onde = QStringLiteral("explorer of %1: ").arg(e->windowTitle());
+    switch (sorteia(6)) {
+      case 0: {
+        static constexpr int Angulos[] = {-360, -120, -40, -8, 8, 40, 120, 360};
+        const int angulo = Angulos[sorteia(std::size(Angulos))];
+        const QPointF p = algures();
+        QWheelEvent roda(p, area->mapToGlobal(p), {}, {0, angulo}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(area, &roda);
+        return onde + QStringLiteral("wheel %1").arg(angulo);
+      }
+      case 1: {
+        const QPoint de = algures();
+        const QPoint para = algures();
+        QTest::mousePress(area, Qt::LeftButton, {}, de);
+        QTest::mouseMove(area, para);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, para);
+        return onde + QStringLiteral("drag");
+      }
+      case 2:
+      case 3: {
+        static constexpr QKeyCombination Teclas[] = {
+            Qt::Key_Plus, Qt::Key_Minus, Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Minus, Qt::CTRL | Qt::Key_Equal,
+            Qt::CTRL | Qt::Key_0, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_F11, Qt::Key_Escape,
+            Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Home, Qt::Key_End, Qt::Key_Space};
+        const QKeyCombination k = Teclas[sorteia(std::size(Teclas))];
+        QApplication::setActiveWindow(e);
+        QWidget* alvo = e->focusWidget() != nullptr ? e->focusWidget() : area;
+        QTest::keyClick(alvo, k.key(), k.keyboardModifiers());
+        return onde + QStringLiteral("key %1 on %2").arg(QKeySequence(k).toString(), nome(alvo));
+      }
+      case 4: {
+        static constexpr Qt::Key Teclas[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp};
+        const Qt::Key k = Teclas[sorteia(std::size(Teclas))];
+        QTest::keyClick(e->controleDeNivel(), k);
+        return onde + QStringLiteral("level key %1").arg(QKeySequence(k).toString());
+      }
+      default: {
+        QCloseEvent pedido;
+        QCoreApplication::sendEvent(e->windowHandle(), &pedido);
+        return onde + QStringLiteral("closed");
+      }
+    }
   }
 
   // Actions queued, then a drawing started in a Cantor window: they run in
@@ -506,6 +588,16 @@ class Tempestade {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (qobject_cast<Form*>(w) != nullptr && ++vivas[chave(w)] > 1) {
         return falha(QStringLiteral("after the events ran"), QStringLiteral("two objects of ") + chave(w));
+      }
+    }
+    // An explorer lives only as the one explorer of a box of an open window.
+    std::map<const QWidget*, int> donos;
+    for (AcessoAoExplorador* a : acessos()) {
+      if (a->explorador() != nullptr) ++donos[a->explorador()];
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* e = qobject_cast<JanelaExplorador*>(w); e != nullptr && donos[e] != 1) {
+        return falha(QStringLiteral("after the events ran"), e->windowTitle() + QStringLiteral(" left without its box"));
       }
     }
   }
