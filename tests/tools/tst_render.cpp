@@ -12,7 +12,7 @@
 #include "fractals/sierpinski_points/fonte_aleatoria.h"
 #include "fractals/tree/frm_arvore.h"
 #include "support/window_checks.h"
-#include "tools/render/fractais.h"
+#include "fractals/catalogo.h"
 
 using namespace velquora;
 

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "tools/render/fractais.h"
+#include "fractals/catalogo.h"
 #include "tools/render/saida.h"
 
 using namespace velquora;
@@ -32,8 +32,7 @@ const char* const Ajuda =
     "Desenha a figura que a janela de um nível do Velquora desenha ao apertar \"Gerar\",\n"
     "sem mostrar janela alguma, e a grava em PNG ou SVG (pela terminação do arquivo).\n"
     "\n"
-    "FRACTAL: curva-koch, floco-de-neve, sierpinski, sierpinski-pontos, cantor, peano,\n"
-    "         tetracirculo, arvore\n"
+    "FRACTAL: %1\n"
     "\n"
     "Opções:\n"
     "  --nivel N        o nível, de 0 ao máximo da janela (padrão 0)\n"
@@ -65,13 +64,35 @@ struct Recusa {
 enum class Modo { Figura, Sequencia, Folha, Estatisticas };
 
 struct Linha {
-  const FractalDoRender* fractal = nullptr;
+  const FractalDoCatalogo* fractal = nullptr;
   Pedido pedido;
   Modo modo = Modo::Figura;
   bool csv = false;
   QString arquivo;
   bool ajuda = false;
 };
+
+// The fractals' names, "a, b e c", broken into lines of the help's width
+// after `recuo` characters.
+QString nomesDosFractais(int recuo = 0) {
+  QString texto;
+  int coluna = recuo;
+  const std::vector<FractalDoCatalogo>& fractais = Fractais();
+  for (std::size_t i = 0; i < fractais.size(); ++i) {
+    QString nome = QString::fromLatin1(fractais[i].nome);
+    if (i + 1 < fractais.size()) nome += i + 2 == fractais.size() ? QStringLiteral(" e") : QStringLiteral(",");
+    if (recuo > 0 && coluna + nome.size() + 1 > 86) {
+      texto += QLatin1Char('\n') + QString(recuo, QLatin1Char(' '));
+      coluna = recuo;
+    } else if (i > 0) {
+      texto += QLatin1Char(' ');
+      ++coluna;
+    }
+    texto += nome;
+    coluna += int(nome.size());
+  }
+  return texto;
+}
 
 QString aspas(const QString& s) { return QStringLiteral("\"%1\"").arg(s); }
 
@@ -142,11 +163,9 @@ Linha interpreta(const QStringList& args) {
   if (nomeFractal.isEmpty()) throw Recusa{QStringLiteral("falta o fractal (veja velquora-render --help)")};
   l.fractal = ProcuraFractal(nomeFractal);
   if (l.fractal == nullptr) {
-    throw Recusa{QStringLiteral("fractal desconhecido: %1; os fractais são curva-koch, floco-de-neve, sierpinski, "
-                                "sierpinski-pontos, cantor, peano, tetracirculo e arvore")
-                     .arg(aspas(nomeFractal))};
+    throw Recusa{QStringLiteral("fractal desconhecido: %1; os fractais são %2").arg(aspas(nomeFractal), nomesDosFractais())};
   }
-  const FractalDoRender& f = *l.fractal;
+  const FractalDoCatalogo& f = *l.fractal;
   const QString nome = QString::fromLatin1(f.nome);
   if (modos > 1) throw Recusa{QStringLiteral("escolha só uma de --sequencia, --folha e --estatisticas")};
 
@@ -236,7 +255,7 @@ int main(int argc, char* argv[]) {
     return recusa(r.mensagem, ErroDeUso);
   }
   if (linha.ajuda) {
-    std::fputs(Ajuda, stdout);
+    std::fputs(QString::fromUtf8(Ajuda).arg(nomesDosFractais(9)).toUtf8().constData(), stdout);
     return 0;
   }
 
@@ -260,7 +279,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
 
-  const FractalDoRender& f = *linha.fractal;
+  const FractalDoCatalogo& f = *linha.fractal;
   const bool svg = QFileInfo(linha.arquivo).suffix().toLower() == QLatin1String("svg");
   bool ok = true;
   switch (linha.modo) {
