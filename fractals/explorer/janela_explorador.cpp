@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fractals/catalogo.h"
 #include "fractals/shell/acessibilidade.h"
 
 namespace velquora {
@@ -38,29 +39,10 @@ const QLocale& Brasil() {
   return brasil;
 }
 
-struct Nomes {
-  const char* fractal;
-  const char* doBotao;
-  const char* descrito;
+// The main menu's button names one fractal otherwise than its title.
+constexpr const char* NomesDosBotoes[][2] = {
+    {"sierpinski-pontos", "Triângulo de Sierpinski Construção por Pontos"},
 };
-
-constexpr Nomes TabelaDeNomes[] = {
-    {"curva-koch", "Curva de Koch", "Curva de Koch"},
-    {"floco-de-neve", "Floco de Neve de Koch", "Floco de Neve de Koch"},
-    {"sierpinski", "Triângulo de Sierpinski", "Triângulo de Sierpinski"},
-    {"sierpinski-pontos", "Triângulo de Sierpinski Construção por Pontos", "Triângulo de Sierpinski por pontos"},
-    {"tetracirculo", "Tetracírculo", "Tetracírculo"},
-    {"peano", "Curva de Peano", "Curva de Peano"},
-    {"cantor", "Conjunto de Cantor", "Conjunto de Cantor"},
-    {"arvore", "Árvore Bifurcada", "Árvore Bifurcada"},
-};
-
-const Nomes* ProcuraNomes(const QString& fractal) {
-  for (const Nomes& n : TabelaDeNomes) {
-    if (fractal == QLatin1String(n.fractal)) return &n;
-  }
-  return nullptr;
-}
 
 bool EhJogoDoCaos(const FiguraExplorada& figura) { return figura.fractal == QLatin1String("sierpinski-pontos"); }
 
@@ -73,13 +55,16 @@ QAccessibleInterface* FabricaDoExplorador(const QString&, QObject* objeto) {
 }  // namespace
 
 QString NomeDoFractal(const QString& fractal) {
-  const Nomes* n = ProcuraNomes(fractal);
-  return n != nullptr ? QString::fromUtf8(n->doBotao) : fractal;
+  for (const auto& [nome, botao] : NomesDosBotoes) {
+    if (fractal == QLatin1String(nome)) return QString::fromUtf8(botao);
+  }
+  const FractalDoCatalogo* f = ProcuraFractal(fractal);
+  return f != nullptr ? QString::fromUtf8(f->titulo) : fractal;
 }
 
 QString NomeDescrito(const QString& fractal) {
-  const Nomes* n = ProcuraNomes(fractal);
-  return n != nullptr ? QString::fromUtf8(n->descrito) : fractal;
+  const FractalDoCatalogo* f = ProcuraFractal(fractal);
+  return f != nullptr ? QString::fromUtf8(f->figura) : fractal;
 }
 
 QString TextoDaAmpliacao(double log10Ampliacao) {

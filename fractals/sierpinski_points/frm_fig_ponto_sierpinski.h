@@ -37,7 +37,7 @@ class FrmFigPontoSierpinski : public LevelSequenceWindow, public JogoDoCaos {
   QString descricaoDoPainel(int i) const override;
   void completaFigura(int i, FiguraExplorada& figura) const override {
     figura.nivel = 0;
-    figura.pontos = pontosNoPainel_[static_cast<std::size_t>(i)];
+    figura.pontos = lotesNoPainel_[static_cast<std::size_t>(i)] * PontosDoLote(valorDoRotulo(i));
   }
 
  private:

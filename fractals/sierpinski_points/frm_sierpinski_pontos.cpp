@@ -56,4 +56,8 @@ QString frmSierpinski_Pontos::descricaoDaFigura() const {
   return DescrevePontos(Catalogo("sierpinski-pontos"), LabNivel->text().toLongLong() / PontosPorLote, PontosPorLote);
 }
 
+void frmSierpinski_Pontos::completaFigura(FiguraExplorada& figura) const {
+  figura.pontos = LabNivel->text().toLongLong() / PontosPorLote * PontosDoLote(PontosPorLote);
+}
+
 }  // namespace velquora

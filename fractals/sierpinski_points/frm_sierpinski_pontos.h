@@ -23,7 +23,7 @@ class frmSierpinski_Pontos : public SingleLevelWindow, public JogoDoCaos {
  protected:
   void botGerar_Click() override;
   QString descricaoDaFigura() const override;
-  void completaFigura(FiguraExplorada& figura) const override { figura.pontos = LabNivel->text().toLongLong(); }
+  void completaFigura(FiguraExplorada& figura) const override;
   void botApagar_Click() override;
 
  private:
