@@ -226,4 +226,4 @@ class TstExplorador : public QObject {
 };
 
 QTEST_MAIN(TstExplorador)
-#include "tst_explorador.moc"
+#include "tst_janela_explorador.moc"
