@@ -104,11 +104,10 @@ JogoNaVista::JogoNaVista(const FiguraExplorada& figura, const Vista& vista, qrea
   std::tie(e.origemX, e.origemY) = relativo(origem);
   e.escala = escala;
   // The whole figure's density: the window's points over the whole
-  // triangle, so a copy of depth p shown s times larger than the fitted
-  // triangle gets points x 3^-p x s^(log 3 / log 2).
-  const double lado = std::log10(escala) + e.log10Ampliacao;  // the copy on screen against the fitted whole
-  const double pontos =
-      static_cast<double>(d->pontos) * std::pow(10.0, std::log2(3.0) * lado - e.profundidade * std::log10(3.0));
+  // triangle, so a copy shown s times the size of the fitted whole gets
+  // points x s^(log 3 / log 2): at s = 1 it looks as the whole did.
+  const double lado = std::log10(escala) + e.log10Ampliacao;
+  const double pontos = static_cast<double>(d->pontos) * std::pow(10.0, std::log2(3.0) * lado);
   e.alvoInicial = static_cast<qint64>(std::min(pontos, static_cast<double>(JogadasMaximas)));
   // Start on the figure: a corner is on it.
   e.x = e.cantos[0][0];
