@@ -26,10 +26,10 @@ namespace {
 constexpr double PassoDaRoda = 1.25;
 // The zoom keys and buttons double or halve.
 constexpr double PassoDasTeclas = 2;
-// Zooming out stops at a quarter of the fitted view; zooming in goes on as
-// far as a double's power of ten reaches.
-const double MenorLog10 = std::log10(0.25);
-constexpr double MaiorLog10 = 300;
+// Zooming out stops at a quarter of the fitted view, zooming in where the
+// views stop.
+const double MenorLog10 = std::max(std::log10(0.25), Vista::MenorLog10Ampliacao);
+constexpr double MaiorLog10 = Vista::MaiorLog10Ampliacao;
 
 // Hidden this long after the pointer last moved, in full screen.
 constexpr int EsperaDosControles = 2500;
@@ -166,12 +166,15 @@ bool AreaDoExplorador::acompanhaTamanho() {
   const QSize dispositivo = tamanhoNoDispositivo();
   if (dispositivo.isEmpty()) return false;
   const qreal r = devicePixelRatioF();
-  if (!vista_) {
+  if (vista_ && vista_->tamanho() == dispositivo && razao_ == r) return false;
+  // A fitted view stays fitted, whatever the window's size; one the user
+  // moved keeps its scale and centre.
+  if (!vista_ || encaixada_) {
     vista_ = Vista::Encaixada(figura_, dispositivo);
     razao_ = r;
+    encaixada_ = true;
     return true;
   }
-  if (vista_->tamanho() == dispositivo && razao_ == r) return false;
   vista_->redimensiona(dispositivo);
   // On a screen of another ratio the figure keeps its size in logical pixels.
   if (razao_ != r) vista_->amplia(r / razao_, QPointF(dispositivo.width(), dispositivo.height()) / 2);
@@ -225,6 +228,7 @@ void AreaDoExplorador::amplia(double fator, std::optional<QPointF> emLogico) {
   if (std::abs(depois - antes) < 1e-12) return;
   const QPointF ponto = emLogico.value_or(QPointF(width(), height()) / 2);
   vista_->amplia(std::pow(10.0, depois - antes), ponto * razao_);
+  encaixada_ = false;
   update();
   pedeQuadro();
   emit mudou();
@@ -233,6 +237,7 @@ void AreaDoExplorador::amplia(double fator, std::optional<QPointF> emLogico) {
 void AreaDoExplorador::desloca(QPointF logico) {
   if (!vista_ || logico.isNull()) return;
   vista_->desloca(logico * razao_);
+  encaixada_ = false;
   update();
   pedeQuadro();
   emit mudou();
@@ -243,6 +248,7 @@ void AreaDoExplorador::encaixa() {
   if (dispositivo.isEmpty()) return;
   vista_ = Vista::Encaixada(figura_, dispositivo);
   razao_ = devicePixelRatioF();
+  encaixada_ = true;
   update();
   pedeQuadro();
   emit mudou();

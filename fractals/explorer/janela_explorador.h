@@ -114,6 +114,7 @@ class AreaDoExplorador : public QWidget {
   RenderizadorDeVistas renderizador_;
   std::optional<Vista> vista_;
   qreal razao_ = 1;
+  bool encaixada_ = true;
   QImage quadro_;
   std::optional<Vista> vistaDoQuadro_;
   ResumoDoQuadro resumo_;

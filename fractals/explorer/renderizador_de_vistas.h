@@ -7,17 +7,10 @@
 #include <QObject>
 #include <memory>
 
+#include "fractals/explorer/gerador_de_vistas.h"
 #include "fractals/explorer/vista.h"
 
 namespace velquora {
-
-// What a finished frame shows, for the view's description and the read-outs.
-struct ResumoDoQuadro {
-  int nivel = 0;                 // the level drawn (the deepest reached at "até o pixel")
-  qint64 pecas = 0;              // pieces drawn in the view
-  qint64 pontosNaVista = 0;      // the chaos game's points in view
-  bool completo = true;          // false while the chaos game goes on adding points
-};
 
 class RenderizadorDeVistas : public QObject {
   Q_OBJECT

@@ -1,9 +1,12 @@
 #pragma once
 // What the explorer looks at: the figure a drawing box showed, and the part of
-// it in view at any depth. A view keeps the path of copies from the whole
-// figure down to the deepest copy that holds it, and a transform near 1 from
-// that copy to the screen, so that zooming never runs out of precision.
+// it in view at any depth. A view keeps its centre as an exact point of the
+// figure (fractals/explorer/exato.h) and its scales as doubles; the renderer
+// walks the figure's tree of copies exactly down to the copies of about the
+// view's size and in the view's own doubles below them, so zooming never
+// runs out of precision.
 
+#include <QMetaType>
 #include <QPointF>
 #include <QSize>
 #include <QString>
@@ -11,7 +14,10 @@
 #include <QtGlobal>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "fractals/explorer/exato.h"
 
 namespace velquora {
 
@@ -29,6 +35,11 @@ struct FiguraExplorada {
   qint64 pontos = 0;       // the chaos game's points drawn
   QSize tamanho;           // the box's drawing area, in logical pixels
 };
+
+// The figure of a fractal's single-level window as it stands after "Gerar"
+// at `nivel` (the tree at `angulo`, the chaos game with `pontos`), with the
+// size of that window's drawing box. An empty name for an unknown fractal.
+FiguraExplorada FiguraDaJanela(const QString& fractal, int nivel = 0, int angulo = 90, qint64 pontos = 10000);
 
 // The explorer's level that draws every part of the view down to the detail
 // of one device pixel.
@@ -64,9 +75,40 @@ class Vista {
 
   bool operator==(const Vista& outra) const;
 
- private:
+  // The view that shows exactly the rectangle of the figure with corners
+  // `canto1` (upper left) and `canto2` (lower right), in the figure's own
+  // units and in the order of its window's Scale, on `tamanho` device pixels.
+  // Nothing when the rectangle is empty, mirrored against the window's
+  // axes, or beyond the zoom the explorer offers (from 10^-3 to 10^100 of
+  // the fitted view's).
+  static std::optional<Vista> DosCantos(const FiguraExplorada& figura, const PontoExato& canto1,
+                                        const PontoExato& canto2, QSize tamanho);
+
+  // The view of the rectangle given as text, "X1,Y1,X2,Y2": decimal numbers
+  // of up to 40 significant digits, in the order of DosCantos. Nothing, and
+  // the reason in Portuguese in *erro, when the text is not four such numbers
+  // or the rectangle is refused.
+  static std::optional<Vista> DeTexto(const FiguraExplorada& figura, QStringView cantos, QSize tamanho,
+                                      QString* erro = nullptr);
+
+  // For the renderer: the point of the figure at the centre of the area, and
+  // device pixels per unit of the figure along x and y (y negative where the
+  // figure's y grows upward).
+  const PontoExato& centro() const;
+  double escalaX() const;
+  double escalaY() const;
+
+  // The closest and farthest magnifications offered, as powers of ten.
+  static constexpr double MenorLog10Ampliacao = -3;
+  static constexpr double MaiorLog10Ampliacao = 100;
+
+  // What a view holds; opaque to its users.
   struct Dados;
+
+ private:
   std::shared_ptr<const Dados> d_;
 };
 
 }  // namespace velquora
+
+Q_DECLARE_METATYPE(velquora::Vista)

@@ -14,6 +14,7 @@
 
 #include "fractals/catalogo.h"
 #include "tools/render/saida.h"
+#include "tools/render/vista.h"
 
 using namespace velquora;
 
@@ -28,6 +29,7 @@ const char* const Ajuda =
     "     velquora-render FRACTAL --sequencia [--escala S] -o ARQUIVO\n"
     "     velquora-render FRACTAL --folha [--angulo A] -o ARQUIVO.pdf\n"
     "     velquora-render FRACTAL --estatisticas [--angulo A] [--formato tabela|csv]\n"
+    "     velquora-render FRACTAL --vista X1,Y1,X2,Y2 [--nivel N|pixel] --tamanho LxA -o ARQUIVO\n"
     "\n"
     "Desenha a figura que a janela de um nível do Velquora desenha ao apertar \"Gerar\",\n"
     "sem mostrar janela alguma, e a grava em PNG ou SVG (pela terminação do arquivo).\n"
@@ -44,6 +46,13 @@ const char* const Ajuda =
     "  --folha          uma folha de trabalho em PDF (A4): cada nível com os seus números\n"
     "  --estatisticas   os números de cada nível na saída padrão\n"
     "  --formato F      tabela (padrão) ou csv, com --estatisticas\n"
+    "  --vista X1,Y1,X2,Y2\n"
+    "                   só a parte da figura de X1 a X2 e de Y1 a Y2, nas unidades da janela\n"
+    "                   (canto superior esquerdo, depois inferior direito), com até 40\n"
+    "                   algarismos significativos: um zoom tão fundo quanto se queira, com o\n"
+    "                   nível até 16 (depende do fractal) ou \"pixel\" (o padrão): cada parte\n"
+    "                   desenhada até o detalhe de um pixel\n"
+    "  --tamanho LxA    o tamanho da imagem da vista, em pixels (até 16384 x 16384)\n"
     "  -o ARQUIVO       o arquivo a gravar: .png, .svg, ou .pdf com --folha\n"
     "  -h, --help       mostra esta ajuda\n"
     "\n"
@@ -54,14 +63,15 @@ const char* const Ajuda =
     "Exemplos:\n"
     "  velquora-render curva-koch --nivel 4 --escala 2 -o koch.png\n"
     "  velquora-render arvore --nivel 10 --angulo 60 -o arvore.svg\n"
-    "  velquora-render sierpinski --folha -o sierpinski.pdf\n";
+    "  velquora-render sierpinski --folha -o sierpinski.pdf\n"
+    "  velquora-render curva-koch --vista -50.001,-49.999,-49.999,-50.001 --tamanho 3840x2160 -o zoom.png\n";
 
 // A bad request: its message, for one line on stderr.
 struct Recusa {
   QString mensagem;
 };
 
-enum class Modo { Figura, Sequencia, Folha, Estatisticas };
+enum class Modo { Figura, Sequencia, Folha, Estatisticas, Vista };
 
 struct Linha {
   const FractalDoCatalogo* fractal = nullptr;
@@ -70,6 +80,11 @@ struct Linha {
   bool csv = false;
   QString arquivo;
   bool ajuda = false;
+  // --vista: the corners as given, the image's size, and the level
+  // (NivelAtePixel unless a number is given).
+  QString vista;
+  QSize tamanho;
+  int nivelDaVista = NivelAtePixel;
 };
 
 // The fractals' names, "a, b e c", broken into lines of the help's width
@@ -94,6 +109,17 @@ QString nomesDosFractais(int recuo = 0) {
   return texto;
 }
 
+QSize tamanhoDaVista(const QString& valor) {
+  const auto partes = valor.toLower().split(QLatin1Char('x'));
+  bool ok1 = false, ok2 = false;
+  const int l = partes.size() == 2 ? partes[0].toInt(&ok1) : 0, a = partes.size() == 2 ? partes[1].toInt(&ok2) : 0;
+  if (!ok1 || !ok2) throw Recusa{QStringLiteral("\"%1\" não é um tamanho LxA em pixels (--tamanho)").arg(valor)};
+  if (l < 1 || a < 1 || l > 16384 || a > 16384) {
+    throw Recusa{QStringLiteral("tamanho %1x%2 fora do intervalo: de 1x1 a 16384x16384 pixels").arg(l).arg(a)};
+  }
+  return QSize(l, a);
+}
+
 QString aspas(const QString& s) { return QStringLiteral("\"%1\"").arg(s); }
 
 int inteiro(const QString& opcao, const QString& valor) {
@@ -114,6 +140,7 @@ double real(const QString& opcao, const QString& valor) {
 Linha interpreta(const QStringList& args) {
   Linha l;
   std::optional<int> nivel, angulo, pontos;
+  bool nivelPixel = false;
   std::optional<double> escala;
   std::optional<QString> formato;
   int modos = 0;
@@ -133,7 +160,16 @@ Linha interpreta(const QStringList& args) {
     if (a == QLatin1String("-h") || a == QLatin1String("--help") || a == QLatin1String("--ajuda")) {
       l.ajuda = true;
     } else if (a == QLatin1String("--nivel")) {
-      nivel = inteiro(a, valor());
+      const QString v = valor();
+      if (v == QLatin1String("pixel")) {
+        nivelPixel = true;
+      } else {
+        nivel = inteiro(a, v);
+      }
+    } else if (a == QLatin1String("--vista")) {
+      l.vista = valor(), l.modo = Modo::Vista, ++modos;
+    } else if (a == QLatin1String("--tamanho")) {
+      l.tamanho = tamanhoDaVista(valor());
     } else if (a == QLatin1String("--angulo")) {
       angulo = inteiro(a, valor());
     } else if (a == QLatin1String("--pontos")) {
@@ -167,7 +203,24 @@ Linha interpreta(const QStringList& args) {
   }
   const FractalDoCatalogo& f = *l.fractal;
   const QString nome = QString::fromLatin1(f.nome);
-  if (modos > 1) throw Recusa{QStringLiteral("escolha só uma de --sequencia, --folha e --estatisticas")};
+  if (modos > 1) throw Recusa{QStringLiteral("escolha só uma de --sequencia, --folha, --estatisticas e --vista")};
+  if (l.modo == Modo::Vista) {
+    if (l.tamanho.isEmpty()) throw Recusa{QStringLiteral("falta o tamanho da vista: --tamanho LxA")};
+    if (escala) throw Recusa{QStringLiteral("a vista tem o tamanho de --tamanho; tire --escala")};
+    if ((nivel || nivelPixel) && !f.temNivel()) throw Recusa{QStringLiteral("%1 não tem nível; use --pontos").arg(nome)};
+    if (nivel) {
+      const int maximo = MaiorNivelExplorado(FiguraDaJanela(nome));
+      if (*nivel < 0 || *nivel > maximo) {
+        throw Recusa{QStringLiteral("nível %1 fora do intervalo da vista de %2: de 0 a %3, ou pixel").arg(*nivel).arg(nome).arg(maximo)};
+      }
+      l.nivelDaVista = *nivel;
+      nivel.reset();
+    }
+  } else if (nivelPixel) {
+    throw Recusa{QStringLiteral("--nivel pixel vale só com --vista")};
+  } else if (!l.tamanho.isEmpty()) {
+    throw Recusa{QStringLiteral("--tamanho vale só com --vista")};
+  }
 
   if (nivel) {
     if (!f.temNivel()) throw Recusa{QStringLiteral("%1 não tem nível; use --pontos").arg(nome)};
@@ -185,7 +238,9 @@ Linha interpreta(const QStringList& args) {
   }
   if (pontos) {
     if (nome != QLatin1String("sierpinski-pontos")) throw Recusa{QStringLiteral("--pontos vale só para sierpinski-pontos")};
-    if (l.modo != Modo::Figura) throw Recusa{QStringLiteral("--pontos vale só para a figura de uma janela")};
+    if (l.modo != Modo::Figura && l.modo != Modo::Vista) {
+      throw Recusa{QStringLiteral("--pontos vale só para a figura de uma janela")};
+    }
     if (*pontos < PontosPorLote || *pontos > PontosMaximos || *pontos % PontosPorLote != 0) {
       throw Recusa{QStringLiteral("%1 pontos não é um número de lotes da janela: de 10000 a 1000000, de 10000 em 10000")
                        .arg(*pontos)};
@@ -215,6 +270,11 @@ Linha interpreta(const QStringList& args) {
     return l;
   }
   if (l.arquivo.isEmpty()) throw Recusa{QStringLiteral("falta o arquivo de saída: -o ARQUIVO")};
+  if (l.modo == Modo::Vista) {
+    QString erro;
+    const FiguraExplorada figura = FiguraDaJanela(nome, 0, l.pedido.angulo, l.pedido.pontos);
+    if (!Vista::DeTexto(figura, l.vista, l.tamanho, &erro)) throw Recusa{erro};
+  }
   const QString terminacao = QFileInfo(l.arquivo).suffix().toLower();
   if (l.modo == Modo::Folha) {
     if (terminacao != QLatin1String("pdf")) throw Recusa{QStringLiteral("a folha de trabalho é um PDF: o arquivo deve terminar em .pdf")};
@@ -303,6 +363,13 @@ int main(int argc, char* argv[]) {
     case Modo::Folha:
       Folha(f, linha.pedido, arquivo);
       break;
+    case Modo::Vista: {
+      const FiguraExplorada figura =
+          FiguraDaJanela(QString::fromLatin1(f.nome), 0, linha.pedido.angulo, linha.pedido.pontos);
+      const auto vista = Vista::DeTexto(figura, linha.vista, linha.tamanho);
+      ok = vista && GravaVista(figura, *vista, linha.nivelDaVista, svg, arquivo);
+      break;
+    }
   }
   if (!ok || arquivo.error() != QFileDevice::NoError || !arquivo.commit()) {
     arquivo.cancelWriting();

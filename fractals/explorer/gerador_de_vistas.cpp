@@ -1,0 +1,586 @@
+#include "gerador_de_vistas.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numbers>
+#include <type_traits>
+
+#include "fractals/explorer/descricao.h"
+#include "surface/geometry.h"
+#include "surface/rasteriser.h"
+
+namespace velquora {
+
+namespace {
+
+using explorador::Descricao;
+using explorador::Tipo;
+
+struct V2 {
+  double x = 0, y = 0;
+};
+V2 operator+(V2 a, V2 b) { return {a.x + b.x, a.y + b.y}; }
+V2 operator-(V2 a, V2 b) { return {a.x - b.x, a.y - b.y}; }
+V2 operator*(V2 a, double k) { return {a.x * k, a.y * k}; }
+V2 operator/(V2 a, double k) { return {a.x / k, a.y / k}; }
+// a turned and scaled by the complex number k.
+V2 gira(V2 a, V2 k) { return {a.x * k.x - a.y * k.y, a.x * k.y + a.y * k.x}; }
+// A quarter turn counter-clockwise, in the figure's own axes.
+V2 quarto(V2 a) { return {-a.y, a.x}; }
+double comprimento(V2 a) { return std::hypot(a.x, a.y); }
+
+// A copy this many device pixels across or smaller is walked in the view's
+// doubles; a larger one exactly.
+constexpr double Troca = 1e6;
+
+struct Interrompido {};
+
+QRgb emQRgb(Cor c) { return qRgb(Vermelho(c), Verde(c), Azul(c)); }
+
+constexpr QRgb Branco = 0xFFFFFFFF;
+constexpr QRgb Preto = 0xFF000000;
+
+// A frame under way: the view's mapping, the pen, and the primitives, each
+// clipped to the image before the rasteriser sees it.
+class Quadro {
+ public:
+  Quadro(QImage& imagem, const Vista& vista, qreal razao, int penaLogica, const std::atomic<bool>& parar)
+      : r_(imagem),
+        parar_(parar),
+        c_(vista.centro()),
+        kx_(vista.escalaX()),
+        ky_(vista.escalaY()),
+        kmax_(std::max(std::abs(kx_), std::abs(ky_))),
+        w_(imagem.width()),
+        h_(imagem.height()) {
+    // A pen of L logical pixels is round(L x ratio) device pixels, at least
+    // one, placed as the drawing boxes place it.
+    pena_ = std::max(1, static_cast<int>(std::floor(penaLogica * razao + 0.5)));
+    const double centro = penaLogica == 1 ? 0.5 * razao : 0.0;
+    ajuste_ = (pena_ == 1 ? centro - 0.5 : centro) + (razao == 1 ? 0.0 : 1.0 / 16);
+    ox_ = w_ / 2.0 + ajuste_;
+    oy_ = h_ / 2.0 + ajuste_;
+    margem_ = pena_ + 2.0;
+  }
+
+  double kmax() const { return kmax_; }
+  double kx() const { return kx_; }
+  int pena() const { return pena_; }
+
+  V2 rel(const PontoExato& p) const { return {(p.x - c_.x).paraDouble(), (p.y - c_.y).paraDouble()}; }
+  static V2 rel(V2 p) { return p; }
+  QPointF dev(V2 p) const { return {p.x * kx_ + ox_, p.y * ky_ + oy_}; }
+
+  // Whether a disc of the figure (centre relative to the view's, radius in
+  // the figure's units) may reach the image.
+  bool toca(V2 centro, double raio) const {
+    const QPointF p = dev(centro);
+    const double r = raio * kmax_ + margem_;
+    return p.x() + r >= 0 && p.x() - r <= w_ && p.y() + r >= 0 && p.y() - r <= h_;
+  }
+  void verifica() {
+    if ((++passos_ & 1023) == 0 && parar_.load(std::memory_order_relaxed)) throw Interrompido{};
+  }
+
+  void linha(V2 a, V2 b, QRgb cor) {
+    ++pecas_;
+    QPointF p = dev(a), q = dev(b);
+    if (!recortaSegmento(p, q)) return;
+    r_.traca(p.x(), p.y(), q.x(), q.y(), pena_, cor);
+  }
+
+  void circulo(V2 centro, double raio, const QRgb* preenchimento, QRgb contorno) {
+    ++pecas_;
+    const QPointF p = dev(centro);
+    const double r = raio * std::abs(kx_);
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(r)) return;
+    if (r < 1e5 && std::abs(p.x()) < 1e6 && std::abs(p.y()) < 1e6) {
+      r_.tracaCirculo(p.x(), p.y(), r, preenchimento, contorno, pena_);
+      return;
+    }
+    circuloGrande(p.x(), p.y(), r, preenchimento, contorno);
+  }
+
+  void poligono(const V2* cantos, int n, const QRgb* preenchimento, QRgb contorno) {
+    ++pecas_;
+    QPointF d[8];
+    bool dentro = true;
+    for (int i = 0; i < n; ++i) {
+      d[i] = dev(cantos[i]);
+      dentro = dentro && std::abs(d[i].x()) < 1e6 && std::abs(d[i].y()) < 1e6;
+    }
+    if (dentro) {
+      r_.poligono(d, n, preenchimento, contorno, pena_);
+      return;
+    }
+    // A large polygon: its fill cut to the image's margin, its edges drawn
+    // as segments.
+    if (preenchimento != nullptr) {
+      QPointF cortado[24];
+      const int m = recortaPoligono(d, n, cortado);
+      if (m >= 3) r_.poligono(cortado, m, preenchimento, *preenchimento, 1);
+    }
+    for (int i = 0; i < n; ++i) {
+      QPointF p = d[i], q = d[(i + 1) % n];
+      if (recortaSegmento(p, q)) r_.traca(p.x(), p.y(), q.x(), q.y(), pena_, contorno);
+    }
+  }
+
+  qint64 pecas() const { return pecas_; }
+
+ private:
+  // Cuts the segment to the image and its margin (Liang-Barsky); false when
+  // nothing of it is left or it is not a number.
+  bool recortaSegmento(QPointF& p, QPointF& q) const {
+    const double x0 = -margem_, y0 = -margem_, x1 = w_ + margem_, y1 = h_ + margem_;
+    if (!std::isfinite(p.x() + p.y() + q.x() + q.y())) return false;
+    if (p.x() >= x0 && p.x() <= x1 && p.y() >= y0 && p.y() <= y1 && q.x() >= x0 && q.x() <= x1 && q.y() >= y0 &&
+        q.y() <= y1) {
+      return true;
+    }
+    double t0 = 0, t1 = 1;
+    const double dx = q.x() - p.x(), dy = q.y() - p.y();
+    const auto corta = [&](double den, double num) {
+      if (den == 0) return num >= 0;
+      const double t = num / den;
+      if (den < 0) {
+        if (t > t1) return false;
+        t0 = std::max(t0, t);
+      } else {
+        if (t < t0) return false;
+        t1 = std::min(t1, t);
+      }
+      return true;
+    };
+    if (!corta(-dx, p.x() - x0) || !corta(dx, x1 - p.x()) || !corta(-dy, p.y() - y0) || !corta(dy, y1 - p.y())) {
+      return false;
+    }
+    if (t0 > t1) return false;
+    const QPointF a = p;
+    p = QPointF(a.x() + t0 * dx, a.y() + t0 * dy);
+    q = QPointF(a.x() + t1 * dx, a.y() + t1 * dy);
+    return true;
+  }
+
+  // Sutherland-Hodgman against the image and its margin; up to n + 4 corners.
+  int recortaPoligono(const QPointF* d, int n, QPointF* saida) const {
+    QPointF a[24], b[24];
+    int m = n;
+    std::copy(d, d + n, a);
+    const double lim[4] = {-margem_, w_ + margem_, -margem_, h_ + margem_};
+    for (int lado = 0; lado < 4 && m > 0; ++lado) {
+      const auto dentro = [&](const QPointF& p) {
+        switch (lado) {
+          case 0: return p.x() >= lim[0];
+          case 1: return p.x() <= lim[1];
+          case 2: return p.y() >= lim[2];
+          default: return p.y() <= lim[3];
+        }
+      };
+      const auto cruza = [&](const QPointF& p, const QPointF& q) {
+        const double t = lado < 2 ? (lim[lado] - p.x()) / (q.x() - p.x()) : (lim[lado] - p.y()) / (q.y() - p.y());
+        return QPointF(p.x() + t * (q.x() - p.x()), p.y() + t * (q.y() - p.y()));
+      };
+      int k = 0;
+      for (int i = 0; i < m && k < 22; ++i) {
+        const QPointF& p = a[i];
+        const QPointF& q = a[(i + 1) % m];
+        if (dentro(q)) {
+          if (!dentro(p)) b[k++] = cruza(p, q);
+          b[k++] = q;
+        } else if (dentro(p)) {
+          b[k++] = cruza(p, q);
+        }
+      }
+      m = k;
+      std::copy(b, b + m, a);
+    }
+    std::copy(a, a + m, saida);
+    return m;
+  }
+
+  // A circle far larger than the image: filled row by row within the image,
+  // its outline a ring of the pen's width.
+  void circuloGrande(double cx, double cy, double r, const QRgb* preenchimento, QRgb contorno) {
+    const double h = pena_ / 2.0;
+    const double fora = r + h, dentro = std::max(0.0, r - h);
+    const auto meiaCorda = [](double raio, double d) {
+      const double a = raio - std::abs(d);
+      return a <= 0 ? -1.0 : std::sqrt(a * (raio + std::abs(d)));
+    };
+    for (int j = 0; j < h_; ++j) {
+      const double dy = j + 0.5 - cy;
+      const double so = meiaCorda(fora, dy);
+      if (so < 0) continue;
+      const double si = meiaCorda(dentro, dy);
+      const auto corre = [&](double a, double b, QRgb cor) {
+        const int i0 = static_cast<int>(std::max(0.0, std::ceil(std::max(a, -1.0) - 0.5)));
+        const int i1 = static_cast<int>(std::min<double>(w_ - 1, std::floor(std::min(b, w_ + 1.0) - 0.5)));
+        for (int i = i0; i <= i1; ++i) r_.quadrado(i, j, 1, cor);
+      };
+      if (si < 0) {
+        corre(cx - so, cx + so, contorno);
+      } else {
+        corre(cx - so, cx - si, contorno);
+        if (preenchimento != nullptr) corre(cx - si, cx + si, *preenchimento);
+        corre(cx + si, cx + so, contorno);
+      }
+    }
+  }
+
+  Rasteriser r_;
+  const std::atomic<bool>& parar_;
+  PontoExato c_;
+  double kx_, ky_, kmax_;
+  int w_, h_;
+  int pena_ = 1;
+  double ajuste_ = 0, ox_ = 0, oy_ = 0, margem_ = 3;
+  std::uint64_t passos_ = 0;
+  qint64 pecas_ = 0;
+};
+
+// The two kinds of point a walk goes through: exact while copies are large,
+// doubles relative to the view's centre below.
+template <class P>
+constexpr bool Exata = std::is_same_v<P, PontoExato>;
+
+V2 diferenca(const PontoExato& a, const PontoExato& b) { return {(b.x - a.x).paraDouble(), (b.y - a.y).paraDouble()}; }
+V2 diferenca(V2 a, V2 b) { return b - a; }
+PontoExato mais(const PontoExato& a, V2 d) { return {a.x + d.x, a.y + d.y}; }
+V2 mais(V2 a, V2 d) { return a + d; }
+PontoExato meio(const PontoExato& a, const PontoExato& b) { return {(a.x + b.x).metade(), (a.y + b.y).metade()}; }
+
+class Gerador {
+ public:
+  Gerador(Quadro& q, const Descricao& d, int nivel) : q_(q), d_(d), n_(nivel == NivelAtePixel ? INT_MAX : nivel) {}
+
+  void desenha() {
+    switch (d_.tipo) {
+      case Tipo::Koch: {
+        const PontoExato a = ponto(-150, -50), b = ponto(150, -50);
+        if (n_ == 0) {
+          linha(a, b, Preto);
+        } else {
+          koch(a, b, 0);
+        }
+        break;
+      }
+      case Tipo::Floco: {
+        const double topo = -80 + 80 * std::numbers::sqrt3;
+        const PontoExato t[4] = {ponto(-80, -80), ponto(0, topo), ponto(80, -80), ponto(-80, -80)};
+        for (int i = 0; i < 3; ++i) {
+          if (n_ == 0) {
+            linha(t[i], t[i + 1], Preto);
+          } else {
+            koch(t[i], t[i + 1], 0);
+          }
+        }
+        break;
+      }
+      case Tipo::Peano: {
+        const PontoExato a = ponto(-150, -25), b = ponto(150, -25);
+        if (n_ == 0) {
+          linha(a, b, Preto);
+        } else {
+          peano(a, b, 0);
+        }
+        break;
+      }
+      case Tipo::Cantor: {
+        const PontoExato a = ponto(d_.cantorA, d_.cantorY), b = ponto(d_.cantorB, d_.cantorY);
+        cantor(a, b, 0);
+        break;
+      }
+      case Tipo::Sierpinski: {
+        const double s = d_.ladoSierpinski;
+        const PontoExato c = ponto(0, 0);
+        const PontoExato cantos[3] = {mais(c, {s, 0}), mais(c, {s / 2, s * std::numbers::sqrt3 / 2}), c};
+        triangulo(cantos, Preto, Preto);
+        sierpinski(c, s, 0);
+        break;
+      }
+      case Tipo::Tetracirculo: {
+        const double cx = d_.caixa.width() / 2.0, cy = d_.caixa.height() / 2.0, r = cx / 1.5;
+        if (n_ == INT_MAX) {
+          // Down to circles of a device pixel: every circle of a generation
+          // is of one size, so that is one level for the whole view.
+          const double px = r * std::abs(q_.kx());
+          n_ = px <= 1 ? 0 : static_cast<int>(std::ceil(std::log(px) / std::log(1 + std::numbers::sqrt2)));
+        }
+        const PontoExato c = ponto(cx, cy);
+        circulo(c, r, emQRgb(RGB(255, 120, 60)), Preto);
+        if (n_ > 0) circulos(c, r, 0);
+        break;
+      }
+      case Tipo::Arvore: {
+        const PontoExato a = ponto(0, -140), b = ponto(0, -40);
+        linha(a, b, emQRgb(CorDaProfundidade(0)));
+        garfo(a, b, 0);
+        break;
+      }
+      case Tipo::Pontos: break;
+    }
+  }
+
+  int nivelAlcancado() const { return nivel_; }
+
+ private:
+  static PontoExato ponto(double x, double y) { return {Exato::deDouble(x), Exato::deDouble(y)}; }
+  static QRgb CorDaProfundidade(int n) {
+    return emQRgb(n == 0 ? RGB(65, 65, 33) : RGB(0, 20 * n + 70, 0));
+  }
+
+  void alcanca(int j) { nivel_ = std::max(nivel_, j); }
+
+  // A segment of any size: a large one is halved exactly until its halves
+  // near the view can be drawn in doubles.
+  template <class P>
+  void linha(const P& a, const P& b, QRgb cor) {
+    if constexpr (Exata<P>) {
+      const V2 d = diferenca(a, b);
+      const double l = comprimento(d);
+      if (!q_.toca(q_.rel(a) + d * 0.5, l * 0.5)) return;
+      if (l * q_.kmax() < Troca) {
+        q_.linha(q_.rel(a), q_.rel(b), cor);
+        return;
+      }
+      q_.verifica();
+      const PontoExato m = meio(a, b);
+      linha(a, m, cor);
+      linha(m, b, cor);
+    } else {
+      q_.linha(a, b, cor);
+    }
+  }
+
+  // A triangle of any size: a large one is cut into its four halves exactly
+  // for the fill, its edges drawn as segments.
+  template <class P>
+  void triangulo(const P* t, QRgb fundo, QRgb contorno) {
+    if constexpr (Exata<P>) {
+      const V2 e1 = diferenca(t[0], t[1]), e2 = diferenca(t[0], t[2]);
+      const double l = std::max({comprimento(e1), comprimento(e2), comprimento(e2 - e1)});
+      if (l * q_.kmax() < Troca) {
+        const V2 r[3] = {q_.rel(t[0]), q_.rel(t[1]), q_.rel(t[2])};
+        q_.poligono(r, 3, &fundo, contorno);
+        return;
+      }
+      preencheExato(t, fundo);
+      for (int i = 0; i < 3; ++i) linha(t[i], t[(i + 1) % 3], contorno);
+    } else {
+      q_.poligono(t, 3, &fundo, contorno);
+    }
+  }
+
+  void preencheExato(const PontoExato* t, QRgb fundo) {
+    q_.verifica();
+    const V2 e1 = diferenca(t[0], t[1]), e2 = diferenca(t[0], t[2]);
+    const double l = std::max({comprimento(e1), comprimento(e2), comprimento(e2 - e1)});
+    const V2 r0 = q_.rel(t[0]);
+    if (!q_.toca(r0 + (e1 + e2) / 3, l)) return;
+    if (l * q_.kmax() < Troca) {
+      const V2 r[3] = {r0, q_.rel(t[1]), q_.rel(t[2])};
+      q_.poligono(r, 3, &fundo, fundo);
+      return;
+    }
+    const PontoExato m01 = meio(t[0], t[1]), m12 = meio(t[1], t[2]), m20 = meio(t[2], t[0]);
+    const PontoExato partes[4][3] = {{t[0], m01, m20}, {m01, t[1], m12}, {m20, m12, t[2]}, {m01, m12, m20}};
+    for (const auto& p : partes) preencheExato(p, fundo);
+  }
+
+  template <class P>
+  void circulo(const P& c, double r, QRgb fundo, QRgb contorno) {
+    q_.circulo(q_.rel(c), r, &fundo, contorno);
+  }
+
+  // The Koch curve on a -> b at depth j: four copies of a third, the second
+  // and third raised on the left into the two sides of an equilateral
+  // triangle. The copy lies in the disc on its segment's middle.
+  template <class P>
+  void koch(const P& a, const P& b, int j) {
+    q_.verifica();
+    const V2 d = diferenca(a, b);
+    const double l = comprimento(d);
+    if (!q_.toca(q_.rel(a) + d * 0.5, l * 0.5)) return;
+    if constexpr (Exata<P>) {
+      if (l * q_.kmax() < Troca) return koch(q_.rel(a), q_.rel(b), j);
+    }
+    if (j >= n_ || l * q_.kmax() < 1) {
+      alcanca(j);
+      linha(a, b, Preto);
+      return;
+    }
+    const P p1 = mais(a, d / 3);
+    const P p2 = mais(a, gira(d, {0.5, std::numbers::sqrt3 / 6}));
+    const P p3 = mais(a, d * 2.0 / 3);
+    koch(a, p1, j + 1);
+    koch(p1, p2, j + 1);
+    koch(p2, p3, j + 1);
+    koch(p3, b, j + 1);
+  }
+
+  // The Peano curve on a -> b: nine segments of a third, a square detour
+  // above the middle third and one below. It stays in the square whose
+  // diagonal is a -> b, inside the disc on the middle.
+  template <class P>
+  void peano(const P& a, const P& b, int j) {
+    q_.verifica();
+    const V2 d = diferenca(a, b);
+    const double l = comprimento(d);
+    if (!q_.toca(q_.rel(a) + d * 0.5, l * 0.5)) return;
+    if constexpr (Exata<P>) {
+      if (l * q_.kmax() < Troca) return peano(q_.rel(a), q_.rel(b), j);
+    }
+    if (j >= n_ || l * q_.kmax() < 1) {
+      alcanca(j);
+      linha(a, b, Preto);
+      return;
+    }
+    const V2 t = d / 3, n = quarto(t);
+    const P p1 = mais(a, t), p2 = mais(a, t + n), p3 = mais(a, t * 2 + n), p4 = mais(a, t * 2);
+    const P p5 = mais(a, t * 2 - n), p6 = mais(a, t - n);
+    const P* pontos[10] = {&a, &p1, &p2, &p3, &p4, &p5, &p6, &p1, &p4, &b};
+    for (int i = 0; i < 9; ++i) peano(*pontos[i], *pontos[i + 1], j + 1);
+  }
+
+  // The Cantor set: the two outer thirds of a segment.
+  template <class P>
+  void cantor(const P& a, const P& b, int j) {
+    q_.verifica();
+    const V2 d = diferenca(a, b);
+    const double l = comprimento(d);
+    if (!q_.toca(q_.rel(a) + d * 0.5, l * 0.5)) return;
+    if constexpr (Exata<P>) {
+      if (l * q_.kmax() < Troca) return cantor(q_.rel(a), q_.rel(b), j);
+    }
+    if (j >= n_ || l * q_.kmax() < 1) {
+      alcanca(j);
+      linha(a, b, Preto);
+      return;
+    }
+    cantor(a, mais(a, d / 3), j + 1);
+    cantor(mais(b, d / -3), b, j + 1);
+  }
+
+  // A black triangle of the Sierpinski figure, apex down (y down), upper-left
+  // corner c and side s: its middle cut out as a white triangle, then its
+  // three corner triangles.
+  template <class P>
+  void sierpinski(const P& c, double s, int j) {
+    q_.verifica();
+    constexpr double h = std::numbers::sqrt3 / 2;
+    if (!q_.toca(q_.rel(c) + V2{s / 2, s * h / 3}, s / std::numbers::sqrt3)) return;
+    if constexpr (Exata<P>) {
+      if (s * q_.kmax() < Troca) return sierpinski(q_.rel(c), s, j);
+    }
+    if (j >= n_ || s * q_.kmax() < 1) {
+      alcanca(j);
+      return;
+    }
+    const P buraco[3] = {mais(c, {s * 3 / 4, s * h / 2}), mais(c, {s / 4, s * h / 2}), mais(c, {s / 2, 0})};
+    triangulo(buraco, Branco, Preto);
+    sierpinski(c, s / 2, j + 1);
+    sierpinski(buraco[2], s / 2, j + 1);
+    sierpinski(buraco[1], s / 2, j + 1);
+  }
+
+  // The four circles inside a circle of generation g, lower left, lower
+  // right, upper right, upper left (y down), each filled in the colour of
+  // the generations still to come and then its own four.
+  template <class P>
+  void circulos(const P& c, double r, int g) {
+    q_.verifica();
+    const double d = r / (std::numbers::sqrt2 + 1);
+    const int n = n_ - g - 1;
+    const Cor fundo = n == 1   ? RGB(100, 180, 80)
+                      : n == 2 ? RGB(250, 120, 200)
+                      : n == 3 ? RGB(250, 220, 0)
+                      : n == 4 ? RGB(80, 200, 200)
+                      : n == 5 ? RGB(120, 240, 0)
+                      : n <= 0 ? RGB(240, 200, 160)
+                               : RGB(0, 20, 160);
+    const QRgb contorno = n <= 0 ? Preto : qRgb(std::min(n, 255), 0, 0);
+    const V2 desvios[4] = {{-d, d}, {d, d}, {d, -d}, {-d, -d}};
+    alcanca(g + 1);
+    for (const V2& desvio : desvios) {
+      const P filho = mais(c, desvio);
+      if (!q_.toca(q_.rel(filho), d)) continue;
+      circulo(filho, d, emQRgb(fundo), contorno);
+      if (n <= 0 || d * std::abs(q_.kx()) < 0.5) continue;
+      if constexpr (Exata<P>) {
+        if (d * q_.kmax() < Troca) {
+          circulos(q_.rel(filho), d, g + 1);
+          continue;
+        }
+      }
+      circulos(filho, d, g + 1);
+    }
+  }
+
+  // A fork of the tree at the end b of the branch a -> b of depth n: the
+  // subtrees of the clockwise and the counter-clockwise branch, then the
+  // branch and its two in the colour of depth n, as the window draws them.
+  // Everything past b lies within 1.5 times the branch's length of b.
+  template <class P>
+  void garfo(const P& a, const P& b, int n) {
+    if (n + 1 > n_) return;
+    q_.verifica();
+    const V2 d = diferenca(a, b);
+    const double l = comprimento(d);
+    if (!q_.toca(q_.rel(b), 1.5 * l)) return;
+    if constexpr (Exata<P>) {
+      if (l * q_.kmax() < Troca) return garfo(q_.rel(a), q_.rel(b), n);
+    }
+    const double meio = d_.angulo * std::numbers::pi / 360;
+    const P b1 = mais(b, gira(d, {0.6 * std::cos(meio), -0.6 * std::sin(meio)}));
+    const P b2 = mais(b, gira(d, {0.6 * std::cos(meio), 0.6 * std::sin(meio)}));
+    alcanca(n + 1);
+    if (3 * l * q_.kmax() >= 1) {
+      garfo(b, b1, n + 1);
+      garfo(b, b2, n + 1);
+    }
+    const QRgb cor = CorDaProfundidade(n);
+    linha(a, b, cor);
+    linha(b, b1, cor);
+    linha(b, b2, cor);
+  }
+
+  Quadro& q_;
+  const Descricao& d_;
+  int n_;
+  int nivel_ = 0;
+};
+
+}  // namespace
+
+bool EJogoDoCaos(const FiguraExplorada& figura) { return figura.fractal == QLatin1String("sierpinski-pontos"); }
+
+std::optional<ResumoDoQuadro> DesenhaQuadro(const FiguraExplorada& figura, const Vista& vista, int nivel, qreal razao,
+                                            QImage& imagem, const std::atomic<bool>& parar) {
+  const auto d = explorador::Descreve(figura);
+  if (!d || imagem.size() != vista.tamanho() || imagem.depth() != 32 || !(razao > 0)) return std::nullopt;
+  imagem.fill(Branco);
+  if (d->tipo == Tipo::Pontos) {
+    JogoNaVista jogo(figura, vista, razao);
+    if (!jogo.comeca(imagem, parar)) return std::nullopt;
+    ResumoDoQuadro r;
+    r.pontosNaVista = jogo.pontosNaVista();
+    r.pecas = r.pontosNaVista;
+    r.completo = jogo.terminado();
+    return r;
+  }
+  Quadro q(imagem, vista, razao, d->pena, parar);
+  Gerador g(q, *d, nivel);
+  try {
+    g.desenha();
+  } catch (const Interrompido&) {
+    return std::nullopt;
+  }
+  ResumoDoQuadro r;
+  r.nivel = g.nivelAlcancado();
+  r.pecas = q.pecas();
+  return r;
+}
+
+}  // namespace velquora

@@ -1,0 +1,43 @@
+#include "renderizador_de_vistas.h"
+
+#include "fractals/explorer/motor_de_vistas.h"
+
+namespace velquora {
+
+struct RenderizadorDeVistas::Trabalho {
+  std::uint64_t ultimo = 0;  // the newest request, read on the user-interface thread only
+  std::unique_ptr<MotorDeVistas> motor;
+};
+
+RenderizadorDeVistas::RenderizadorDeVistas(QObject* pai) : QObject(pai), t_(std::make_unique<Trabalho>()) {
+  qRegisterMetaType<Vista>("velquora::Vista");
+  qRegisterMetaType<ResumoDoQuadro>("velquora::ResumoDoQuadro");
+}
+
+// The worker stops and is waited for before anything it could still post
+// goes; what it posted already goes with this object.
+RenderizadorDeVistas::~RenderizadorDeVistas() { t_->motor.reset(); }
+
+void RenderizadorDeVistas::pede(const FiguraExplorada& figura, const Vista& vista, int nivel, qreal razao) {
+  if (!t_->motor) {
+    // Frames are handed from the worker's thread to this object's, where
+    // only the answer to the newest request is shown.
+    t_->motor = std::make_unique<MotorDeVistas>(
+        [this](const QImage& quadro, const Vista& v, const ResumoDoQuadro& resumo, std::uint64_t numero) {
+          QMetaObject::invokeMethod(
+              this,
+              [this, quadro, v, resumo, numero] {
+                if (numero == t_->ultimo) emit quadroPronto(quadro, v, resumo);
+              },
+              Qt::QueuedConnection);
+        });
+  }
+  t_->motor->pede(figura, vista, nivel, razao, ++t_->ultimo);
+}
+
+void RenderizadorDeVistas::para() {
+  ++t_->ultimo;
+  if (t_->motor) t_->motor->para();
+}
+
+}  // namespace velquora

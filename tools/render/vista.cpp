@@ -1,0 +1,38 @@
+#include "tools/render/vista.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <atomic>
+
+#include "fractals/explorer/gerador_de_vistas.h"
+
+namespace velquora {
+
+bool GravaVista(const FiguraExplorada& figura, const Vista& vista, int nivel, bool svg, QIODevice& destino) {
+  QImage imagem(vista.tamanho(), QImage::Format_RGB32);
+  if (imagem.isNull()) return false;
+  const std::atomic<bool> nunca{false};
+  if (EJogoDoCaos(figura)) {
+    // A still view of the chaos game: as full as the explorer leaves it.
+    imagem.fill(Qt::white);
+    JogoNaVista jogo(figura, vista, 1);
+    jogo.comeca(imagem, nunca);
+    jogo.joga(imagem, JogoNaVista::PontosParaEncher, nunca);
+  } else if (!DesenhaQuadro(figura, vista, nivel, 1, imagem, nunca)) {
+    return false;
+  }
+  if (!svg) return imagem.save(&destino, "PNG");
+  // The frame is made of device pixels: the SVG carries it as its one image,
+  // at its size.
+  QSvgGenerator gerador;
+  gerador.setOutputDevice(&destino);
+  gerador.setSize(imagem.size());
+  gerador.setViewBox(QRect(QPoint(0, 0), imagem.size()));
+  gerador.setTitle(figura.fractal);
+  QPainter pintor(&gerador);
+  pintor.drawImage(QPoint(0, 0), imagem);
+  return pintor.end();
+}
+
+}  // namespace velquora
