@@ -1,5 +1,6 @@
 #include "frm_cantor.h"
 
+#include "fractals/catalogo.h"
 #include "fractals/shell/acessibilidade.h"
 
 namespace velquora {
@@ -50,8 +51,7 @@ void frmCantor::TracaSegmento(std::int32_t) {
 // The level generated last: a "Gerar" inside a drawing's yield leaves its
 // own level on the surface, and the scroll bar may have moved since.
 QString frmCantor::descricaoDaFigura() const {
-  return DescreveFigura(FiguraDoNivel("Conjunto de Cantor", nivelGerado_), Potencia(2, nivelGerado_), "segmento",
-                        "segmentos");
+  return DescreveNivel(Catalogo("cantor"), nivelGerado_);
 }
 
 }  // namespace velquora

@@ -1,5 +1,6 @@
 #include "frm_fig_cantor.h"
 
+#include "fractals/catalogo.h"
 #include "fractals/shell/acessibilidade.h"
 
 namespace velquora {
@@ -44,7 +45,7 @@ void FrmFigCantor::TracaSegmento(std::int32_t nivel) {
 
 QString FrmFigCantor::descricaoDoPainel(int i) const {
   const int nivel = valorDoRotulo(i);
-  return DescreveFigura(FiguraDoNivel("Conjunto de Cantor", nivel), Potencia(2, nivel), "segmento", "segmentos");
+  return DescreveNivel(Catalogo("cantor"), nivel);
 }
 
 }  // namespace velquora

@@ -1,6 +1,7 @@
 #include "frm_curva_koch.h"
 
 #include "fractals/koch_curve/koch.h"
+#include "fractals/catalogo.h"
 #include "fractals/shell/acessibilidade.h"
 
 namespace velquora {
@@ -41,7 +42,7 @@ void FrmCurvaKoch::botGerar_Click() {
 }
 
 QString FrmCurvaKoch::descricaoDaFigura() const {
-  return DescreveFigura(FiguraDoNivel("Curva de Koch", Nivel), Potencia(4, Nivel), "segmento", "segmentos");
+  return DescreveNivel(Catalogo("curva-koch"), Nivel);
 }
 
 }  // namespace velquora

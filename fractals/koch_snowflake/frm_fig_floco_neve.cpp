@@ -1,6 +1,7 @@
 #include "frm_fig_floco_neve.h"
 
 #include "fractals/koch_snowflake/floco_de_neve.h"
+#include "fractals/catalogo.h"
 #include "fractals/shell/acessibilidade.h"
 
 namespace velquora {
@@ -42,7 +43,7 @@ void FrmFigFlocoNeve::TracaSegmento(double x1, double y1, double x2, double y2) 
 
 QString FrmFigFlocoNeve::descricaoDoPainel(int i) const {
   const int nivel = valorDoRotulo(i);
-  return DescreveFigura(FiguraDoNivel("Floco de Neve de Koch", nivel), 3 * Potencia(4, nivel), "segmento", "segmentos");
+  return DescreveNivel(Catalogo("floco-de-neve"), nivel);
 }
 
 }  // namespace velquora

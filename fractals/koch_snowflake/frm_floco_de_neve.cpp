@@ -1,6 +1,7 @@
 #include "frm_floco_de_neve.h"
 
 #include "fractals/koch_snowflake/floco_de_neve.h"
+#include "fractals/catalogo.h"
 #include "fractals/shell/acessibilidade.h"
 
 namespace velquora {
@@ -36,7 +37,7 @@ void FrmFlocoDeNeve::botGerar_Click() {
 }
 
 QString FrmFlocoDeNeve::descricaoDaFigura() const {
-  return DescreveFigura(FiguraDoNivel("Floco de Neve de Koch", Nivel), 3 * Potencia(4, Nivel), "segmento", "segmentos");
+  return DescreveNivel(Catalogo("floco-de-neve"), Nivel);
 }
 
 }  // namespace velquora

@@ -1,6 +1,7 @@
 #include "frm_fig_peano.h"
 
 #include "fractals/peano/peano.h"
+#include "fractals/catalogo.h"
 #include "fractals/shell/acessibilidade.h"
 #include "fractals/shell/caixa_erro.h"
 
@@ -48,7 +49,7 @@ void FrmFigPeano::DesenhaNivel() {
 
 QString FrmFigPeano::descricaoDoPainel(int i) const {
   const int nivel = valorDoRotulo(i);
-  return DescreveFigura(FiguraDoNivel("Curva de Peano", nivel), Potencia(9, nivel), "segmento", "segmentos");
+  return DescreveNivel(Catalogo("peano"), nivel);
 }
 
 }  // namespace velquora

@@ -1,6 +1,7 @@
 #include "frm_peano.h"
 
 #include "fractals/peano/peano.h"
+#include "fractals/catalogo.h"
 #include "fractals/shell/acessibilidade.h"
 #include "fractals/shell/caixa_erro.h"
 
@@ -51,7 +52,7 @@ void FrmPeano::botGerar_Click() {
 }
 
 QString FrmPeano::descricaoDaFigura() const {
-  return DescreveFigura(FiguraDoNivel("Curva de Peano", Nivel), Potencia(9, Nivel), "segmento", "segmentos");
+  return DescreveNivel(Catalogo("peano"), Nivel);
 }
 
 }  // namespace velquora

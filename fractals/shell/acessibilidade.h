@@ -33,7 +33,4 @@ QString DescreveFigura(const QString& figura, qint64 quantos, const char* singul
 // "Curva de Koch, nível 3".
 QString FiguraDoNivel(const char* nome, int nivel);
 
-// n to the power k, for counting the pieces of a level.
-constexpr qint64 Potencia(qint64 n, int k) { return k <= 0 ? 1 : n * Potencia(n, k - 1); }
-
 }  // namespace velquora

@@ -1,5 +1,6 @@
 #include "frm_fig_triang_sierpinski.h"
 
+#include "fractals/catalogo.h"
 #include "fractals/shell/acessibilidade.h"
 
 namespace velquora {
@@ -93,7 +94,7 @@ void FrmFigTriangSierpinski::RetiraTriangulo(const float& p, const float& q, con
 
 QString FrmFigTriangSierpinski::descricaoDoPainel(int i) const {
   const int nivel = valorDoRotulo(i);
-  return DescreveFigura(FiguraDoNivel("Triângulo de Sierpinski", nivel), Potencia(3, nivel), "triângulo", "triângulos");
+  return DescreveNivel(Catalogo("sierpinski"), nivel);
 }
 
 }  // namespace velquora

@@ -1,5 +1,6 @@
 #include "frm_sierpinski.h"
 
+#include "fractals/catalogo.h"
 #include "fractals/shell/acessibilidade.h"
 
 namespace velquora {
@@ -75,7 +76,7 @@ PictureBox* FrmSierpinski::caixaDaFigura() const { return Picture1; }
 // Level L leaves 3^L black triangles.
 QString FrmSierpinski::descricaoDaFigura() const {
   const int nivel = BrNivel->value();
-  return DescreveFigura(FiguraDoNivel("Triângulo de Sierpinski", nivel), Potencia(3, nivel), "triângulo", "triângulos");
+  return DescreveNivel(Catalogo("sierpinski"), nivel);
 }
 
 }  // namespace velquora

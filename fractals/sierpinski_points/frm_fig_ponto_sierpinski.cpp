@@ -1,5 +1,6 @@
 #include "frm_fig_ponto_sierpinski.h"
 
+#include "fractals/catalogo.h"
 #include "fractals/shell/acessibilidade.h"
 
 namespace velquora {
@@ -29,7 +30,7 @@ void FrmFigPontoSierpinski::Form_Load() {
 }
 
 void FrmFigPontoSierpinski::rotuloClicado(int i) {
-  pontosNoPainel_[static_cast<std::size_t>(i)] += valorDoRotulo(i);
+  ++lotesNoPainel_[static_cast<std::size_t>(i)];
   PontosPedidos = valorDoRotulo(i);
   GeraPontos();
 }
@@ -42,8 +43,7 @@ void FrmFigPontoSierpinski::GeraPontos() {
 
 // The panel is never cleared: it shows every batch played in it.
 QString FrmFigPontoSierpinski::descricaoDoPainel(int i) const {
-  return DescreveFigura(QStringLiteral("Triângulo de Sierpinski por pontos"),
-                        pontosNoPainel_[static_cast<std::size_t>(i)], "ponto", "pontos");
+  return DescrevePontos(Catalogo("sierpinski-pontos"), lotesNoPainel_[static_cast<std::size_t>(i)], valorDoRotulo(i));
 }
 
 }  // namespace velquora

@@ -40,8 +40,8 @@ class FrmFigPontoSierpinski : public LevelSequenceWindow, public JogoDoCaos {
   void Form_Load();
   void GeraPontos();
 
-  // Points announced in each panel so far, every batch counted.
-  std::array<qint64, 4> pontosNoPainel_{};
+  // The batches played in each panel so far.
+  std::array<qint64, 4> lotesNoPainel_{};
 };
 
 }  // namespace velquora

@@ -1,5 +1,6 @@
 #include "frm_sierpinski_pontos.h"
 
+#include "fractals/catalogo.h"
 #include "fractals/shell/acessibilidade.h"
 
 namespace velquora {
@@ -38,7 +39,7 @@ void frmSierpinski_Pontos::botGerar_Click() {
   // window wrote there.
   if (LabNivel->text().toLongLong() >= LimiteDePontos) return;
   SorteiaInicio(fonte());
-  NumPontos = 10000;
+  NumPontos = PontosPorLote;
   // Raised before any point is plotted.
   LabNivel->setText(QString::number(LabNivel->text().toLongLong() + NumPontos));
   JogaPontos(*Figura, fonte());
@@ -49,10 +50,9 @@ void frmSierpinski_Pontos::botApagar_Click() {
   LabNivel->setText(QStringLiteral("0"));
 }
 
-// The count the window announces, as its label shows it.
+// The points plotted by the batches the label counts.
 QString frmSierpinski_Pontos::descricaoDaFigura() const {
-  return DescreveFigura(QStringLiteral("Triângulo de Sierpinski por pontos"), LabNivel->text().toLongLong(), "ponto",
-                        "pontos");
+  return DescrevePontos(Catalogo("sierpinski-pontos"), LabNivel->text().toLongLong() / PontosPorLote, PontosPorLote);
 }
 
 }  // namespace velquora

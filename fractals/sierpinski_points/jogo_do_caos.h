@@ -53,6 +53,10 @@ struct JogoDoCaos {
   void JogaPontos(Canvas& superficie, FonteAleatoria& fonte);
 };
 
+// The points a batch of NumPontos plots: the turns from the 21st on that
+// are below NumPontos.
+constexpr std::int64_t PontosDoLote(std::int64_t NumPontos) { return NumPontos > 21 ? NumPontos - 21 : 0; }
+
 // The colours of the three corners: red upper left, green upper right, blue
 // lower apex.
 inline constexpr Cor CorDoCanto[3] = {RGB(200, 10, 10), RGB(10, 200, 10), RGB(10, 10, 200)};

@@ -1,5 +1,6 @@
 #include "frm_fig_circular.h"
 
+#include "fractals/catalogo.h"
 #include "fractals/shell/acessibilidade.h"
 #include "fractals/tetracirculo/tetracirculo.h"
 
@@ -44,7 +45,7 @@ void FrmFigCircular::Gera(double x, double y, double r, std::int16_t level) {
 
 QString FrmFigCircular::descricaoDoPainel(int i) const {
   const int nivel = valorDoRotulo(i);
-  return DescreveFigura(FiguraDoNivel("Tetracírculo", nivel), (Potencia(4, nivel + 1) - 1) / 3, "círculo", "círculos");
+  return DescreveNivel(Catalogo("tetracirculo"), nivel);
 }
 
 }  // namespace velquora

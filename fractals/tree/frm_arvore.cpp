@@ -1,5 +1,6 @@
 #include "frm_arvore.h"
 
+#include "fractals/catalogo.h"
 #include "fractals/shell/acessibilidade.h"
 #include "fractals/tree/arvore.h"
 
@@ -57,10 +58,9 @@ void FrmArvore::botGerar_Click() {
   }
 }
 
-// The trunk, and three segments at every fork of the N levels.
+// The branches of the N levels, each once, and the angle.
 QString ArvoreDescrita(int nivel, int angulo) {
-  return DescreveFigura(FiguraDoNivel("Árvore Bifurcada", nivel) + QStringLiteral(", ângulo de %1°").arg(angulo),
-                        1 + 3 * (Potencia(2, nivel) - 1), "segmento", "segmentos");
+  return DescreveNivel(Catalogo("arvore"), nivel, QStringLiteral(", ângulo de %1°").arg(angulo));
 }
 
 QString FrmArvore::descricaoDaFigura() const { return ArvoreDescrita(Nivel, BrAng->value()); }

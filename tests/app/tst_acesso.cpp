@@ -7,10 +7,14 @@
 #include <QGroupBox>
 #include <QTest>
 #include <functional>
+#include <set>
+#include <tuple>
+#include <utility>
 #include <memory>
 
 #include "app/frm_modo_ns.h"
 #include "app/frm_velquora.h"
+#include "fractals/catalogo.h"
 #include "fractals/cantor/frm_cantor.h"
 #include "fractals/cantor/frm_fig_cantor.h"
 #include "fractals/koch_curve/frm_curva_koch.h"
@@ -231,9 +235,9 @@ class TstAcesso : public QObject {
     QTest::addColumn<int>("gerar");  // presses of "Gerar"
     QTest::addColumn<QString>("texto");
     QTest::newRow("Koch curve") << 0 << 3 << 1 << "Curva de Koch, nível 3: 64 segmentos";
-    QTest::newRow("Sierpinski") << 1 << 2 << 1 << "Triângulo de Sierpinski, nível 2: 9 triângulos";
-    QTest::newRow("points") << 2 << 0 << 3 << "Triângulo de Sierpinski por pontos: 30.000 pontos";
-    QTest::newRow("tree") << 3 << 1 << 1 << "Árvore Bifurcada, nível 1, ângulo de 0°: 4 segmentos";
+    QTest::newRow("Sierpinski") << 1 << 2 << 1 << "Triângulo de Sierpinski, nível 2: 4 buracos";
+    QTest::newRow("points") << 2 << 0 << 3 << "Triângulo de Sierpinski por pontos: 29.937 pontos";
+    QTest::newRow("tree") << 3 << 1 << 1 << "Árvore Bifurcada, nível 1, ângulo de 0°: 3 ramos";
   }
 
   void figuresDescribeWhatTheyShow() {
@@ -269,36 +273,57 @@ class TstAcesso : public QObject {
     QCOMPARE(descricao(figura), QStringLiteral("vazio"));
   }
 
-  // The count a sequence panel's description gives is the count of pieces
-  // the drawing put on that panel, for every label.
-  void descriptionsCountWhatIsDrawn_data() {
-    QTest::addColumn<Fabrica>("fabrica");
-    QTest::newRow("Koch curve") << fabrica<FrmFigCurvaKoch>();
-    QTest::newRow("Koch snowflake") << fabrica<FrmFigFlocoNeve>();
-    QTest::newRow("Cantor set") << fabrica<FrmFigCantor>();
-    QTest::newRow("Peano curve") << fabrica<FrmFigPeano>();
-    QTest::newRow("Tetracírculo") << fabrica<FrmFigCircular>();
-    QTest::newRow("tree") << fabrica<FrmFigArvore>();
-  }
-
-  void descriptionsCountWhatIsDrawn() {
-    QFETCH(Fabrica, fabrica);
-    std::unique_ptr<LevelSequenceWindow> w(static_cast<LevelSequenceWindow*>(fabrica()));
-    w->show();
-    RotuloClicavel* rotulos[] = {w->Lb1, w->Lb2, w->Lb3, w->Lb4};
-    PictureBox* paineis[] = {w->Fig1, w->Fig2, w->Fig3, w->Fig4};
-    for (int i = 0; i < 4; ++i) {
-      teste::RecordingCanvas gravador;
-      paineis[i]->setEspelho(&gravador);
-      teste::Clica(rotulos[i]);
-      paineis[i]->setEspelho(nullptr);
-      const QString texto = descricao(paineis[i]);
-      const QString numero =
-          texto.section(QLatin1Char(':'), -1).section(QLatin1Char(' '), 1, 1).remove(QLatin1Char('.'));
-      QCOMPARE(numero.toULongLong(), gravador.linhas.size() + gravador.circulos.size());
-      QVERIFY2(texto.contains(QStringLiteral("nível ") + rotulos[i]->text().section(QLatin1Char(' '), 1)),
-               qPrintable(texto));
+  // For every fractal of the catalogue, the number a screen reader hears on
+  // a box is the number of pieces drawn there, each branch, segment, hole,
+  // circle or point once, and the number the statistics print for the same
+  // stage: every level of the single-level window, every panel of the
+  // sequence window whose panels are plain boxes.
+  void descriptionsCountWhatTheStatisticsCount() {
+    const auto numero = [](const QString& texto) {
+      return texto.section(QLatin1Char(':'), -1).section(QLatin1Char(' '), 1, 1).remove(QLatin1Char('.')).toLongLong();
+    };
+    const auto desenhadas = [](const Gravacao& g) {
+      std::set<std::tuple<float, float, float, float>> linhas;
+      qint64 n = 0;
+      bool primeiroPoligono = true;  // the black triangle; holes follow
+      for (const Peca& p : g.pecas()) {
+        if (p.tipo == Peca::Linha) n += linhas.emplace(p.u[0], p.u[1], p.u[2], p.u[3]).second ? 1 : 0;
+        if (p.tipo == Peca::Circulo || p.tipo == Peca::Ponto) ++n;
+        if (p.tipo == Peca::Poligono) n += std::exchange(primeiroPoligono, false) ? 0 : 1;
+      }
+      return n;
+    };
+    for (const FractalDoCatalogo& f : Fractais()) {
+      const std::vector<Etapa> etapas = ColheEtapas(f, Pedido{}, false);
+      if (f.temNivel()) {
+        const std::unique_ptr<SingleLevelWindow> w = f.criaJanela();
+        for (const Etapa& e : etapas) {
+          Gravacao g(*SuperficieDe(*w));
+          Pedido pedido;
+          pedido.nivel = e.valor;
+          Gera(*w, pedido);
+          QString texto;
+          for (PictureBox* caixa : w->findChildren<PictureBox*>()) {
+            if (!caixa->accessibleDescription().isEmpty()) texto = descricao(caixa);
+          }
+          QVERIFY2(texto.startsWith(DescreveNivel(f, e.valor).section(QLatin1Char(':'), 0, 0)), qPrintable(texto));
+          QCOMPARE(numero(texto), desenhadas(g));
+          QCOMPARE(numero(texto), e.numeros.pecas);
+        }
+      }
+      const std::unique_ptr<LevelSequenceWindow> w = f.criaSequencia();
+      PictureBox* paineis[] = {w->Fig1, w->Fig2, w->Fig3, w->Fig4};
+      if (!paineis[0]->findChildren<PictureBox*>().isEmpty()) continue;  // Sierpinski's nested boxes
+      RotuloClicavel* rotulos[] = {w->Lb1, w->Lb2, w->Lb3, w->Lb4};
+      for (int i = 0; i < 4; ++i) {
+        Gravacao g(*paineis[i]);
+        teste::Clica(rotulos[i]);
+        const QString texto = descricao(paineis[i]);
+        QCOMPARE(numero(texto), desenhadas(g));
+        if (!f.temNivel()) QCOMPARE(numero(texto), etapas[std::size_t(i)].numeros.pecas);
+      }
     }
+    QCOMPARE(numero(ArvoreDescrita(10, 90)), 2047);
   }
 
   // Every control a user can reach or see has a name a screen reader can

@@ -35,7 +35,7 @@ QString nomeDaMedida(Medida m) {
 
 QString numero(double valor, int casas) { return std::isnan(valor) ? QStringLiteral("—") : pt().toString(valor, 'f', casas); }
 
-QString razao(const FractalDoRender& f) {
+QString razao(const FractalDoCatalogo& f) {
   return QStringLiteral("%1 = %2").arg(QString::fromUtf8(f.razaoTexto), pt().toString(f.razao, 'f', 3));
 }
 
@@ -52,13 +52,13 @@ void preparaSvg(QSvgGenerator& svg, QIODevice& destino, QSize pixels, double esc
 
 }  // namespace
 
-QImage ImagemDoNivel(const FractalDoRender& f, const Pedido& pedido) {
+QImage ImagemDoNivel(const FractalDoCatalogo& f, const Pedido& pedido) {
   const std::unique_ptr<SingleLevelWindow> janela = f.criaJanela();
   Gera(*janela, pedido);
   return SuperficieDe(*janela)->image();
 }
 
-void SvgDoNivel(const FractalDoRender& f, const Pedido& pedido, QIODevice& destino) {
+void SvgDoNivel(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice& destino) {
   const std::unique_ptr<SingleLevelWindow> janela = f.criaJanela();
   PictureBox* superficie = SuperficieDe(*janela);
   Gravacao gravacao(*superficie);
@@ -72,13 +72,13 @@ void SvgDoNivel(const FractalDoRender& f, const Pedido& pedido, QIODevice& desti
   gravacao.pinta(p);
 }
 
-QImage ImagemDaSequencia(const FractalDoRender& f) {
+QImage ImagemDaSequencia(const FractalDoCatalogo& f) {
   const std::unique_ptr<LevelSequenceWindow> janela = f.criaSequencia();
   ClicaRotulos(*janela);
   return janela->grab().toImage();
 }
 
-void SvgDaSequencia(const FractalDoRender& f, const Pedido& pedido, QIODevice& destino) {
+void SvgDaSequencia(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice& destino) {
   const std::unique_ptr<LevelSequenceWindow> janela = f.criaSequencia();
   const QList<PictureBox*> caixas = janela->findChildren<PictureBox*>();
   std::vector<std::unique_ptr<Gravacao>> gravacoes;
@@ -116,7 +116,7 @@ void SvgDaSequencia(const FractalDoRender& f, const Pedido& pedido, QIODevice& d
   }
 }
 
-int Folha(const FractalDoRender& f, const Pedido& pedido, QIODevice& destino) {
+int Folha(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice& destino) {
   const std::vector<Etapa> etapas = ColheEtapas(f, pedido, true);
   const QString titulo = QString::fromUtf8(f.titulo);
   QPdfWriter pdf(&destino);
@@ -201,7 +201,7 @@ int Folha(const FractalDoRender& f, const Pedido& pedido, QIODevice& destino) {
   return paginas;
 }
 
-QString Tabela(const FractalDoRender& f, const Pedido& pedido, bool csv) {
+QString Tabela(const FractalDoCatalogo& f, const Pedido& pedido, bool csv) {
   const std::vector<Etapa> etapas = ColheEtapas(f, pedido, false);
   const bool medida = f.medida != Medida::Nenhuma;
   QString saida;

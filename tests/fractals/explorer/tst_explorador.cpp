@@ -12,7 +12,7 @@
 #include "fractals/peano/peano.h"
 #include "fractals/tree/arvore.h"
 #include "surface/rasteriser.h"
-#include "tools/render/fractais.h"
+#include "fractals/catalogo.h"
 
 using namespace velquora;
 
@@ -88,7 +88,7 @@ class TstExplorador : public QObject {
   void fitViewIsTheWindowsFigure() {
     QFETCH(QString, fractal);
     QFETCH(int, nivel);
-    const FractalDoRender& f = *ProcuraFractal(fractal);
+    const FractalDoCatalogo& f = *ProcuraFractal(fractal);
     const auto janela = f.criaJanela();
     Pedido pedido;
     pedido.nivel = nivel;

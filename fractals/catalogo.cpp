@@ -1,4 +1,4 @@
-#include "fractais.h"
+#include "catalogo.h"
 
 #include <QLocale>
 #include <QPushButton>
@@ -15,12 +15,14 @@
 #include "fractals/koch_curve/frm_fig_curva_koch.h"
 #include "fractals/koch_snowflake/frm_fig_floco_neve.h"
 #include "fractals/koch_snowflake/frm_floco_de_neve.h"
+#include "fractals/shell/acessibilidade.h"
 #include "fractals/peano/frm_fig_peano.h"
 #include "fractals/peano/frm_peano.h"
 #include "fractals/sierpinski/frm_fig_triang_sierpinski.h"
 #include "fractals/sierpinski/frm_sierpinski.h"
 #include "fractals/sierpinski_points/frm_fig_ponto_sierpinski.h"
 #include "fractals/sierpinski_points/frm_sierpinski_pontos.h"
+#include "fractals/sierpinski_points/jogo_do_caos.h"
 #include "fractals/tetracirculo/frm_circulo.h"
 #include "fractals/tetracirculo/frm_fig_circular.h"
 #include "fractals/tree/frm_arvore.h"
@@ -40,10 +42,20 @@ Janela* semTela(Janela* janela) {
 }
 
 template <class Um, class Seq>
-FractalDoRender fractal(FractalDoRender f) {
+FractalDoCatalogo fractal(FractalDoCatalogo f) {
   f.criaJanela = [] { return std::unique_ptr<SingleLevelWindow>(semTela(new Um)); };
   f.criaSequencia = [] { return std::unique_ptr<LevelSequenceWindow>(semTela(new Seq)); };
   return f;
+}
+
+// n^k, or the largest qint64 where it is larger.
+qint64 potencia(qint64 n, int k) {
+  qint64 p = 1;
+  for (int i = 0; i < k; ++i) {
+    if (p > std::numeric_limits<qint64>::max() / n) return std::numeric_limits<qint64>::max();
+    p *= n;
+  }
+  return p;
 }
 
 double areaDoPoligono(const QPoint* p, int n) {
@@ -58,45 +70,75 @@ double areaDoPoligono(const QPoint* p, int n) {
 
 }  // namespace
 
-double FractalDoRender::dimensao() const {
+double FractalDoCatalogo::dimensao() const {
   return temDimensao ? std::log(double(passos)) / std::log(1 / razao) : std::numeric_limits<double>::quiet_NaN();
 }
 
-const std::vector<FractalDoRender>& Fractais() {
-  static const std::vector<FractalDoRender> lista{
+const std::vector<FractalDoCatalogo>& Fractais() {
+  // A count too large for 64 bits saturates near the largest qint64.
+  static const std::vector<FractalDoCatalogo> lista{
       fractal<FrmCurvaKoch, FrmFigCurvaKoch>(
-          {"curva-koch", "Curva de Koch", "segmentos", Medida::Comprimento, "unidades", 6, 4, 1.0 / 3, "1/3", true,
-           "cada segmento vira 4 segmentos com 1/3 do seu comprimento", {}, {}}),
+          {"curva-koch", "Curva de Koch", "Curva de Koch", "segmentos", "segmento", Medida::Comprimento, "unidades", 6,
+           4, 1.0 / 3, "1/3", true, "cada segmento vira 4 segmentos com 1/3 do seu comprimento",
+           [](int n) { return potencia(4, n); }, {}, {}}),
       fractal<FrmFlocoDeNeve, FrmFigFlocoNeve>(
-          {"floco-de-neve", "Floco de Neve de Koch", "segmentos", Medida::Comprimento, "unidades", 6, 4, 1.0 / 3,
-           "1/3", true, "cada lado vira 4 segmentos com 1/3 do seu comprimento", {}, {}}),
+          {"floco-de-neve", "Floco de Neve de Koch", "Floco de Neve de Koch", "segmentos", "segmento",
+           Medida::Comprimento, "unidades", 6, 4, 1.0 / 3, "1/3", true,
+           "cada lado vira 4 segmentos com 1/3 do seu comprimento",
+           [](int n) { return potencia(4, n) > std::numeric_limits<qint64>::max() / 3 ? std::numeric_limits<qint64>::max()
+                                                                                      : 3 * potencia(4, n); },
+           {}, {}}),
       fractal<FrmSierpinski, FrmFigTriangSierpinski>(
-          {"sierpinski", "Triângulo de Sierpinski", "buracos", Medida::Area, "pixels²", 10, 3, 0.5, "1/2", true,
-           "cada triângulo preto perde o triângulo do meio e deixa 3 com metade do lado", {}, {}}),
+          {"sierpinski", "Triângulo de Sierpinski", "Triângulo de Sierpinski", "buracos", "buraco", Medida::Area,
+           "pixels²", 10, 3, 0.5, "1/2", true,
+           "cada triângulo preto perde o triângulo do meio e deixa 3 com metade do lado",
+           [](int n) { return (potencia(3, n) - 1) / 2; }, {}, {}}),
       fractal<frmSierpinski_Pontos, FrmFigPontoSierpinski>(
-          {"sierpinski-pontos", "Triângulo de Sierpinski - Construção por Pontos", "pontos", Medida::Nenhuma, "", -1, 3,
-           0.5, "1/2", true, "cada ponto anda metade do caminho até um canto sorteado", {}, {}}),
+          {"sierpinski-pontos", "Triângulo de Sierpinski - Construção por Pontos",
+           "Triângulo de Sierpinski por pontos", "pontos", "ponto", Medida::Nenhuma, "", -1, 3, 0.5, "1/2", true,
+           "cada ponto anda metade do caminho até um canto sorteado",
+           [](int pedidos) { return qint64(PontosDoLote(pedidos)); }, {}, {}}),
       fractal<frmCantor, FrmFigCantor>(
-          {"cantor", "Conjunto de Cantor", "segmentos", Medida::Comprimento, "twips", 6, 2, 1.0 / 3, "1/3", true,
-           "cada segmento perde o terço do meio e deixa 2 com 1/3 do seu comprimento", {}, {}}),
+          {"cantor", "Conjunto de Cantor", "Conjunto de Cantor", "segmentos", "segmento", Medida::Comprimento, "twips",
+           6, 2, 1.0 / 3, "1/3", true, "cada segmento perde o terço do meio e deixa 2 com 1/3 do seu comprimento",
+           [](int n) { return potencia(2, n); }, {}, {}}),
       fractal<FrmPeano, FrmFigPeano>(
-          {"peano", "Curva de Peano", "segmentos", Medida::Comprimento, "unidades", 6, 9, 1.0 / 3, "1/3", true,
-           "cada segmento vira 9 segmentos com 1/3 do seu comprimento", {}, {}}),
+          {"peano", "Curva de Peano", "Curva de Peano", "segmentos", "segmento", Medida::Comprimento, "unidades", 6, 9,
+           1.0 / 3, "1/3", true, "cada segmento vira 9 segmentos com 1/3 do seu comprimento",
+           [](int n) { return potencia(9, n); }, {}, {}}),
       fractal<FrmCirculo, FrmFigCircular>(
-          {"tetracirculo", "Tetracírculo", "círculos", Medida::Area, "pixels²", 5, 4, 1 / (std::sqrt(2.0) + 1),
-           "1/(√2 + 1)", true, "dentro de cada círculo novo nascem 4 círculos de raio r/(√2 + 1)", {}, {}}),
+          {"tetracirculo", "Tetracírculo", "Tetracírculo", "círculos", "círculo", Medida::Area, "pixels²", 5, 4,
+           1 / (std::sqrt(2.0) + 1), "1/(√2 + 1)", true,
+           "dentro de cada círculo novo nascem 4 círculos de raio r/(√2 + 1)",
+           [](int n) { return (potencia(4, n + 1) - 1) / 3; }, {}, {}}),
+      // The trunk and two branches for each branch of the level above.
       fractal<FrmArvore, FrmFigArvore>(
-          {"arvore", "Árvore Bifurcada", "ramos", Medida::Comprimento, "unidades", 15, 2, 0.6, "3/5", false,
-           "cada ramo se bifurca em 2 ramos com 0,6 do seu comprimento", {}, {}, true}),
+          {"arvore", "Árvore Bifurcada", "Árvore Bifurcada", "ramos", "ramo", Medida::Comprimento, "unidades", 15, 2,
+           0.6, "3/5", false, "cada ramo se bifurca em 2 ramos com 0,6 do seu comprimento",
+           [](int n) { return potencia(2, n + 1) - 1; }, {}, {}, true}),
   };
   return lista;
 }
 
-const FractalDoRender* ProcuraFractal(const QString& nome) {
-  for (const FractalDoRender& f : Fractais()) {
+const FractalDoCatalogo* ProcuraFractal(const QString& nome) {
+  for (const FractalDoCatalogo& f : Fractais()) {
     if (nome == QLatin1String(f.nome)) return &f;
   }
   return nullptr;
+}
+
+const FractalDoCatalogo& Catalogo(const char* nome) {
+  const FractalDoCatalogo* f = ProcuraFractal(QLatin1String(nome));
+  Q_ASSERT_X(f != nullptr, "Catalogo", nome);
+  return f != nullptr ? *f : Fractais().front();
+}
+
+QString DescreveNivel(const FractalDoCatalogo& f, int nivel, const QString& detalhe) {
+  return DescreveFigura(FiguraDoNivel(f.figura, nivel) + detalhe, f.pecasDaEtapa(nivel), f.peca, f.pecas);
+}
+
+QString DescrevePontos(const FractalDoCatalogo& f, qint64 lotes, int pedidos) {
+  return DescreveFigura(QString::fromUtf8(f.figura), lotes * f.pecasDaEtapa(pedidos), f.peca, f.pecas);
 }
 
 PictureBox* SuperficieDe(SingleLevelWindow& janela) {
@@ -119,8 +161,9 @@ void ClicaRotulos(LevelSequenceWindow& janela) {
   janela.Lb4_Click();
 }
 
-Numeros Conta(const FractalDoRender& f, const Gravacao& gravacao) {
+Numeros Conta(const FractalDoCatalogo& f, int valor, const Gravacao& gravacao) {
   Numeros n;
+  n.pecas = f.pecasDaEtapa(valor);
   const std::vector<Peca>& pecas = gravacao.pecas();
   switch (f.medida) {
     case Medida::Comprimento: {
@@ -129,7 +172,6 @@ Numeros Conta(const FractalDoRender& f, const Gravacao& gravacao) {
       for (const Peca& p : pecas) {
         if (p.tipo != Peca::Linha) continue;
         if (f.redesenha && !vistos.emplace(p.u[0], p.u[1], p.u[2], p.u[3]).second) continue;
-        ++n.pecas;
         n.medida += std::hypot(double(p.u[2]) - p.u[0], double(p.u[3]) - p.u[1]);
       }
       break;
@@ -140,7 +182,6 @@ Numeros Conta(const FractalDoRender& f, const Gravacao& gravacao) {
         n.medida = areaDoPoligono(gravacao.cantos(pecas.front()), pecas.front().quantos);
         for (std::size_t i = 1; i < pecas.size(); ++i) {
           if (pecas[i].tipo != Peca::Poligono) continue;
-          ++n.pecas;
           n.medida -= areaDoPoligono(gravacao.cantos(pecas[i]), pecas[i].quantos);
         }
       } else {
@@ -149,7 +190,6 @@ Numeros Conta(const FractalDoRender& f, const Gravacao& gravacao) {
         float menor = std::numeric_limits<float>::max();
         for (const Peca& p : pecas) {
           if (p.tipo != Peca::Circulo) continue;
-          ++n.pecas;
           menor = std::min(menor, std::abs(p.u[2]));
         }
         for (const Peca& p : pecas) {
@@ -159,14 +199,13 @@ Numeros Conta(const FractalDoRender& f, const Gravacao& gravacao) {
       }
       break;
     case Medida::Nenhuma:
-      for (const Peca& p : pecas) n.pecas += p.tipo == Peca::Ponto ? 1 : 0;
       n.medida = std::numeric_limits<double>::quiet_NaN();
       break;
   }
   return n;
 }
 
-std::vector<Etapa> ColheEtapas(const FractalDoRender& f, const Pedido& pedido, bool comFiguras) {
+std::vector<Etapa> ColheEtapas(const FractalDoCatalogo& f, const Pedido& pedido, bool comFiguras) {
   std::vector<Etapa> etapas;
   const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
   if (f.temNivel()) {
@@ -180,7 +219,7 @@ std::vector<Etapa> ColheEtapas(const FractalDoRender& f, const Pedido& pedido, b
       Etapa e;
       e.rotulo = QStringLiteral("Nível %1").arg(nivel);
       e.valor = nivel;
-      e.numeros = Conta(f, gravacao);
+      e.numeros = Conta(f, e.valor, gravacao);
       if (comFiguras) e.figura = superficie->image();
       etapas.push_back(std::move(e));
     }
@@ -197,7 +236,7 @@ std::vector<Etapa> ColheEtapas(const FractalDoRender& f, const Pedido& pedido, b
       Etapa e;
       e.rotulo = QStringLiteral("%1 pontos").arg(pt.toString(ContagensDosPaineis[i]));
       e.valor = ContagensDosPaineis[i];
-      e.numeros = Conta(f, gravacao);
+      e.numeros = Conta(f, e.valor, gravacao);
       if (comFiguras) e.figura = paineis[i]->image();
       etapas.push_back(std::move(e));
     }
