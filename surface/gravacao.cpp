@@ -29,6 +29,7 @@ Gravacao::~Gravacao() { superficie_.setEspelho(nullptr); }
 void Gravacao::limpa() {
   pecas_.clear();
   cantos_.clear();
+  exatos_.clear();
 }
 
 void Gravacao::desenhaLinha(float x1, float y1, float x2, float y2, std::optional<Cor> cor) {
@@ -79,6 +80,14 @@ void Gravacao::desenhaPoligono(const PontoPixel* pontos, int quantos) {
   p.cheia = estilo_ == 0;
   p.preenchimento = preenchimento_;
   pecas_.push_back(p);
+}
+
+void Gravacao::desenhaPoligonoExato(const PontoPixel* pontos, const PontoExato* exatos, int quantos) {
+  const std::size_t antes = pecas_.size();
+  desenhaPoligono(pontos, quantos);
+  if (pecas_.size() == antes) return;
+  pecas_.back().exato = static_cast<int>(exatos_.size());
+  exatos_.insert(exatos_.end(), exatos, exatos + quantos);
 }
 
 void Gravacao::pinta(QPainter& pintor) const {

@@ -25,9 +25,12 @@ struct Peca {
   Cor cor = 0;        // pen (outline) colour, or the point's colour
   bool cheia = false; // filled (FillStyle 0)
   Cor preenchimento = 0;
-  // A polygon's corners: cantos[primeiro .. primeiro + quantos) of the recording.
+  // A polygon's corners: cantos[primeiro .. primeiro + quantos) of the recording,
+  // and, from exato on, the same where the figure has them before rounding
+  // (-1 where the generator gave only pixels).
   int primeiro = 0;
   int quantos = 0;
+  int exato = -1;
 };
 
 class Gravacao : public Canvas {
@@ -39,6 +42,8 @@ class Gravacao : public Canvas {
 
   const std::vector<Peca>& pecas() const { return pecas_; }
   const QPoint* cantos(const Peca& p) const { return cantos_.data() + p.primeiro; }
+  // nullptr where the generator gave only pixels.
+  const PontoExato* exatos(const Peca& p) const { return p.exato < 0 ? nullptr : exatos_.data() + p.exato; }
   void limpa();
 
   // Paints every piece again, in the surface's device pixels, with the pens
@@ -55,11 +60,13 @@ class Gravacao : public Canvas {
   void desenhaCirculo(float x, float y, float raio, std::optional<Cor> cor) override;
   void desenhaPonto(float x, float y, Cor cor) override;
   void desenhaPoligono(const PontoPixel* pontos, int quantos) override;
+  void desenhaPoligonoExato(const PontoPixel* pontos, const PontoExato* exatos, int quantos) override;
 
  private:
   ImageCanvas& superficie_;
   std::vector<Peca> pecas_;
   std::vector<QPoint> cantos_;
+  std::vector<PontoExato> exatos_;
   int estilo_ = 1;
   Cor preenchimento_ = 0;
   int largura_ = 1;

@@ -169,28 +169,29 @@ class TstRender : public QObject {
     using F = std::function<double(int)>;
     const auto pot = [](double b, int n) { return std::pow(b, n); };
     QTest::newRow("curva-koch") << "curva-koch" << QList<int>{1, 3, 6} << F([=](int n) { return pot(4, n); })
-                                << F([=](int n) { return pot(4.0 / 3, n); }) << 1e-5 << "1.261859507";
+                                << F([=](int n) { return pot(4.0 / 3, n); }) << 1e-5 << "1.26186";
     QTest::newRow("floco-de-neve") << "floco-de-neve" << QList<int>{0, 2, 5} << F([=](int n) { return 3 * pot(4, n); })
-                                   << F([=](int n) { return pot(4.0 / 3, n); }) << 1e-5 << "1.261859507";
-    // Holes are cut at whole pixels: the black area keeps (3/4)^n only
-    // roughly.
-    QTest::newRow("sierpinski") << "sierpinski" << QList<int>{1, 4, 8} << F([=](int n) { return (pot(3, n) - 1) / 2; })
-                                << F([=](int n) { return pot(0.75, n); }) << 0.02 << "1.584962501";
+                                   << F([=](int n) { return pot(4.0 / 3, n); }) << 1e-5 << "1.26186";
+    // The area is measured on the holes' own corners, not on their pixels:
+    // (3/4)^n within 0,01 %.
+    QTest::newRow("sierpinski") << "sierpinski" << QList<int>{1, 2, 3, 4, 5, 6}
+                                << F([=](int n) { return (pot(3, n) - 1) / 2; }) << F([=](int n) { return pot(0.75, n); })
+                                << 1e-4 << "1.58496";
     QTest::newRow("cantor") << "cantor" << QList<int>{1, 3, 6} << F([=](int n) { return pot(2, n); })
-                            << F([=](int n) { return pot(2.0 / 3, n); }) << 1e-5 << "0.6309297536";
+                            << F([=](int n) { return pot(2.0 / 3, n); }) << 1e-5 << "0.63093";
     QTest::newRow("peano") << "peano" << QList<int>{1, 3, 5} << F([=](int n) { return pot(9, n); })
                            << F([=](int n) { return pot(3, n); }) << 1e-5 << "2";
     QTest::newRow("tetracirculo") << "tetracirculo" << QList<int>{1, 3, 5}
                                   << F([=](int n) { return (pot(4, n + 1) - 1) / 3; })
                                   << F([=](int n) { return pot(4 / pot(std::sqrt(2.0) + 1, 2), n); }) << 1e-5
-                                  << "1.572879403";
+                                  << "1.57288";
     QTest::newRow("arvore") << "arvore" << QList<int>{1, 7, 15} << F([=](int n) { return pot(2, n + 1) - 1; })
                             << F([=](int n) { return (pot(1.2, n + 1) - 1) / 0.2; }) << 1e-5 << "";
     // The panels of 2,500 to 50,000 points, stages 0 to 3: a batch of N
     // plots N - 21 points.
     QTest::newRow("sierpinski-pontos") << "sierpinski-pontos" << QList<int>{0, 1, 3}
                                        << F([](int i) { return double(ContagensDosPaineis[i] - 21); })
-                                       << F([](int) { return NAN; }) << 0.0 << "1.584962501";
+                                       << F([](int) { return NAN; }) << 0.0 << "1.58496";
   }
   void statisticsMatchTheClosedFormulas() {
     QFETCH(QString, fractal);

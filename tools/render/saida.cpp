@@ -35,6 +35,9 @@ QString nomeDaMedida(Medida m) {
 
 QString numero(double valor, int casas) { return std::isnan(valor) ? QStringLiteral("—") : pt().toString(valor, 'f', casas); }
 
+// The table's numbers: six significant digits, a dash for none.
+QString medido(double valor) { return std::isnan(valor) ? QStringLiteral("—") : SeisAlgarismos(valor, pt()); }
+
 QString razao(const FractalDoCatalogo& f) {
   return QStringLiteral("%1 = %2").arg(QString::fromUtf8(f.razaoTexto), pt().toString(f.razao, 'f', 3));
 }
@@ -155,12 +158,16 @@ int Folha(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice& destino) 
                    .arg(inversa)
                    .arg(numero(f.dimensao(), 3));
     }
+    if (f.notaDaContagem != nullptr) regra += QLatin1Char(' ') + QString::fromUtf8(f.notaDaContagem);
+    // The rule takes the lines it needs, at least the room of two.
+    const int quebra = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const QRectF linhaRegra(0, 11 * mm, folha.width(), 12 * mm);
-    p.drawText(linhaRegra, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, regra);
+    const double fimDaRegra = std::max(linhaRegra.bottom(), p.boundingRect(linhaRegra, quebra, regra).bottom());
+    p.drawText(QRectF(linhaRegra.topLeft(), QPointF(linhaRegra.right(), fimDaRegra)), quebra, regra);
     p.setPen(QColor(160, 160, 160));
-    p.drawLine(QPointF(0, 24 * mm), QPointF(folha.width(), 24 * mm));
+    p.drawLine(QPointF(0, fimDaRegra + 1 * mm), QPointF(folha.width(), fimDaRegra + 1 * mm));
 
-    const double topo = 27 * mm;
+    const double topo = fimDaRegra + 4 * mm;
     const double rodape = 8 * mm;
     const double alturaLinha = (folha.height() - topo - rodape) / EtapasPorPagina;
     for (int k = 0; k < EtapasPorPagina; ++k) {
@@ -210,7 +217,7 @@ QString Tabela(const FractalDoCatalogo& f, const Pedido& pedido, bool csv) {
     saida += f.temNivel() ? QStringLiteral("nivel") : QStringLiteral("pontos");
     saida += QStringLiteral(",pecas,medida,fracao,razao,dimensao\n");
     for (const Etapa& e : etapas) {
-      const auto real = [&](double v) { return std::isnan(v) ? QString() : c.toString(v, 'g', 10); };
+      const auto real = [&](double v) { return SeisAlgarismos(v, c); };
       saida += QStringLiteral("%1,%2,%3,%4,%5,%6\n")
                    .arg(e.valor)
                    .arg(e.numeros.pecas)
@@ -227,8 +234,8 @@ QString Tabela(const FractalDoCatalogo& f, const Pedido& pedido, bool csv) {
   std::vector<QStringList> linhas{cabeca};
   for (const Etapa& e : etapas) {
     QStringList l{f.temNivel() ? QString::number(e.valor) : pt().toString(e.valor), pt().toString(e.numeros.pecas)};
-    if (medida) l << numero(e.numeros.medida, 2) << numero(e.numeros.fracao * 100, 2) + QLatin1Char('%');
-    l << razao(f) << numero(f.dimensao(), 3);
+    if (medida) l << medido(e.numeros.medida) << medido(e.numeros.fracao * 100) + QLatin1Char('%');
+    l << QStringLiteral("%1 = %2").arg(QString::fromUtf8(f.razaoTexto), medido(f.razao)) << medido(f.dimensao());
     linhas.push_back(l);
   }
   std::vector<int> largura(static_cast<std::size_t>(cabeca.size()), 0);
@@ -238,6 +245,7 @@ QString Tabela(const FractalDoCatalogo& f, const Pedido& pedido, bool csv) {
   saida += QStringLiteral("%1: a cada passo, %2.").arg(QString::fromUtf8(f.titulo), QString::fromUtf8(f.regra));
   if (qstrcmp(f.nome, "arvore") == 0) saida += QStringLiteral(" Ângulo de bifurcação: %1 graus.").arg(pedido.angulo);
   saida += QLatin1Char('\n');
+  if (f.notaDaContagem != nullptr) saida += QString::fromUtf8(f.notaDaContagem) + QLatin1Char('\n');
   for (const QStringList& l : linhas) {
     QString texto;
     for (int j = 0; j < l.size(); ++j) {
