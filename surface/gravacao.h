@@ -4,6 +4,7 @@
 // the surface's own units, to be counted and measured. A recording hooks
 // itself onto the surface as its mirror for as long as it lives.
 
+#include <QByteArray>
 #include <QPainter>
 #include <QPoint>
 #include <QPointF>
@@ -47,8 +48,13 @@ class Gravacao : public Canvas {
   void limpa();
 
   // Paints every piece again, in the surface's device pixels, with the pens
-  // and fills it was drawn with.
-  void pinta(QPainter& pintor) const;
+  // and fills it was drawn with; the points too unless told otherwise.
+  void pinta(QPainter& pintor, bool comPontos = true) const;
+
+  // The points as SVG elements, in the surface's device pixels: one path per
+  // colour, each point one square of its DrawWidth ("m3 -2h1v1h-1z", a
+  // few bytes a point), in the order they were set. Empty without points.
+  QByteArray svgDosPontos() const;
 
   void setFillStyle(int estilo) override { estilo_ = estilo; }
   void setFillColor(Cor cor) override { preenchimento_ = cor; }

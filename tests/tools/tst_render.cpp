@@ -1,5 +1,6 @@
 // velquora-render as its users run it: the real binary, its files read back.
 
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -100,12 +101,12 @@ class TstRender : public QObject {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("elemento");
     QTest::addColumn<int>("quantos");
-    // Lines are polylines, circles circles, polygons closed paths, points
-    // one-pixel squares; the background is one more square.
+    // Lines are polylines, circles circles, polygons closed paths, the
+    // points one path per corner colour; the background is a square.
     QTest::newRow("arvore: 1 + 3 (2^4 - 1) lines") << "arvore" << QStringList{"--nivel", "4"} << "polyline" << 46;
     QTest::newRow("tetracirculo: 21 circles") << "tetracirculo" << QStringList{"--nivel", "2"} << "circle" << 21;
     QTest::newRow("sierpinski: 1 + 13 polygons") << "sierpinski" << QStringList{"--nivel", "3"} << "path" << 14;
-    QTest::newRow("sierpinski-pontos: 9979 points") << "sierpinski-pontos" << QStringList{} << "rect" << 9980;
+    QTest::newRow("sierpinski-pontos: 9979 points") << "sierpinski-pontos" << QStringList{} << "path" << 3;
     // The four panels of the window, levels 0, 1, 2 and 6: 3 + 12 + 48 +
     // 12288 lines.
     QTest::newRow("floco-de-neve sequence") << "floco-de-neve" << QStringList{"--sequencia"} << "polyline" << 12351;
@@ -128,6 +129,17 @@ class TstRender : public QObject {
     QVERIFY(!xml.hasError());
     QCOMPARE(contagem.value(elemento), quantos);
     QCOMPARE(contagem.value(QStringLiteral("image")), 0);
+    if (fractal != QLatin1String("sierpinski-pontos")) return;
+    // A few bytes a point, and the same picture as the PNG.
+    QVERIFY2(f.size() < 16 * 9979, qPrintable(QString::number(f.size())));
+    const QString png = arquivo(QStringLiteral("pontos.png"));
+    QCOMPARE(executa({fractal, "-o", png}).codigo, 0);
+    const QImage daJanela = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QImage doSvg(daJanela.size(), QImage::Format_RGB32);
+    QPainter pintor(&doSvg);
+    QSvgRenderer(svg).render(&pintor);
+    pintor.end();
+    QCOMPARE(doSvg, daJanela);
   }
 
   void worksheetHasAPagePerFourStagesAndTheirNumbers_data() {

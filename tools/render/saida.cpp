@@ -1,5 +1,6 @@
 #include "saida.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QLocale>
 #include <QPageSize>
@@ -53,6 +54,20 @@ void preparaSvg(QSvgGenerator& svg, QIODevice& destino, QSize pixels, double esc
   svg.setDescription(QStringLiteral("Desenhado por velquora-render"));
 }
 
+// QSvgGenerator writes a square element for every point; the points go in
+// as paths of their own instead (see Gravacao::svgDosPontos), after
+// everything else the generator wrote.
+void acrescentaPontos(QByteArray& svg, const QByteArray& pontos) {
+  const qsizetype fim = svg.lastIndexOf("</svg>");
+  if (!pontos.isEmpty() && fim >= 0) svg.insert(fim, pontos);
+}
+
+QByteArray emGrupo(const QByteArray& elementos, QPoint lugar) {
+  if (elementos.isEmpty()) return {};
+  return "<g transform=\"translate(" + QByteArray::number(lugar.x()) + ' ' + QByteArray::number(lugar.y()) + ")\">\n" +
+         elementos + "</g>\n";
+}
+
 }  // namespace
 
 QImage ImagemDoNivel(const FractalDoCatalogo& f, const Pedido& pedido) {
@@ -69,10 +84,14 @@ void SvgDoNivel(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice& des
   QSvgGenerator svg;
   const QString titulo = f.temNivel() ? QStringLiteral("%1, nível %2").arg(QString::fromUtf8(f.titulo)).arg(pedido.nivel)
                                       : QStringLiteral("%1, %2 pontos").arg(QString::fromUtf8(f.titulo), pt().toString(pedido.pontos));
-  preparaSvg(svg, destino, superficie->tamanhoImagem(), pedido.escala, titulo);
+  QBuffer documento;
+  preparaSvg(svg, documento, superficie->tamanhoImagem(), pedido.escala, titulo);
   QPainter p(&svg);
   p.fillRect(QRect(QPoint(0, 0), superficie->tamanhoImagem()), qcor(superficie->BackColor()));
-  gravacao.pinta(p);
+  gravacao.pinta(p, false);
+  p.end();
+  acrescentaPontos(documento.buffer(), gravacao.svgDosPontos());
+  destino.write(documento.buffer());
 }
 
 QImage ImagemDaSequencia(const FractalDoCatalogo& f) {
@@ -89,7 +108,9 @@ void SvgDaSequencia(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice&
   ClicaRotulos(*janela);
 
   QSvgGenerator svg;
-  preparaSvg(svg, destino, janela->size(), pedido.escala, janela->windowTitle());
+  QBuffer documento;
+  QByteArray pontos;
+  preparaSvg(svg, documento, janela->size(), pedido.escala, janela->windowTitle());
   QPainter p(&svg);
   p.fillRect(janela->rect(), janela->palette().color(QPalette::Window));
   // Parents come before the boxes they hold, so each box covers its parent.
@@ -109,7 +130,8 @@ void SvgDaSequencia(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice&
     p.setClipRect(visivel);
     p.fillRect(visivel, qcor(caixa->BackColor()));
     p.translate(lugar.topLeft());
-    gravacoes[static_cast<std::size_t>(i)]->pinta(p);
+    gravacoes[static_cast<std::size_t>(i)]->pinta(p, false);
+    pontos += emGrupo(gravacoes[static_cast<std::size_t>(i)]->svgDosPontos(), lugar.topLeft());
     p.restore();
   }
   for (QLabel* rotulo : janela->findChildren<QLabel*>()) {
@@ -117,6 +139,9 @@ void SvgDaSequencia(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice&
     p.setPen(rotulo->palette().color(QPalette::WindowText));
     p.drawText(QRect(rotulo->mapTo(janela.get(), QPoint(0, 0)), rotulo->size()), int(rotulo->alignment()), rotulo->text());
   }
+  p.end();
+  acrescentaPontos(documento.buffer(), pontos);
+  destino.write(documento.buffer());
 }
 
 int Folha(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice& destino) {
