@@ -342,7 +342,7 @@ void ImageCanvas::desenhaPonto(float x, float y, Cor c) {
   alterou(rasteriser().quadrado(inicio(p.x()), inicio(p.y()), lado, rgb(c)));
 }
 
-void ImageCanvas::desenhaPoligonoExato(const PontoPixel* pontos, const PontoExato* exatos, int quantos) {
+void ImageCanvas::desenhaPoligonoExato(const PontoPixel* pontos, const PontoReal* exatos, int quantos) {
   // The mirror gets the exact corners; the image, the pixels.
   Canvas* espelho = std::exchange(espelho_, nullptr);
   if (espelho != nullptr) espelho->Polygon(pontos, exatos, quantos);

@@ -19,15 +19,16 @@ AcessoAoExplorador::AcessoAoExplorador(PictureBox* caixa, const QList<PictureBox
     : QObject(caixa), caixa_(caixa) {
   acao_ = new QAction(QStringLiteral("Explorar figura"), this);
   acao_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-  acao_->setShortcutContext(Qt::WidgetShortcut);
   acao_->setEnabled(false);
   connect(acao_, &QAction::triggered, this, &AcessoAoExplorador::abre);
   QList<PictureBox*> caixas{caixa};
   for (PictureBox* outra : sobre) {
     if (outra != caixa && !caixas.contains(outra)) caixas << outra;
   }
+  // Greyed out here, not by the box: the box counts a figure half drawn,
+  // and the explorer needs to know which figure it is.
   for (PictureBox* c : caixas) {
-    c->addAction(acao_);
+    c->acrescentaAoMenu(acao_, false);
     c->installEventFilter(this);
   }
 }
