@@ -315,10 +315,10 @@ void AreaDoExplorador::paintEvent(QPaintEvent*) {
   if (quadro_.isNull() || !vista_ || !vistaDoQuadro_) return;
   // In device pixels: a frame of the view shown is copied pixel for pixel.
   p.scale(1 / razao_, 1 / razao_);
-  if (!(*vista_ == *vistaDoQuadro_)) {
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setTransform(vista_->deQuadro(*vistaDoQuadro_), true);
-  }
+  // The last frame, scaled or moved to the view wanted, stands in until the
+  // new one comes: nearest pixels, which keep the wheel within a frame's time
+  // even at 3840 x 2160.
+  if (!(*vista_ == *vistaDoQuadro_)) p.setTransform(vista_->deQuadro(*vistaDoQuadro_), true);
   p.drawImage(QRectF(QPointF(0, 0), QSizeF(quadro_.size())), quadro_, QRectF(quadro_.rect()));
 }
 
