@@ -19,7 +19,7 @@ CMAKE_ARGS ?=
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
-.PHONY: all deps build run test bench docs package-files install deb gallery clean build-sanitize test-sanitize storm fuzz
+.PHONY: all deps build run test bench docs package-files install deb gallery clean build-sanitize test-sanitize test-tsan storm fuzz
 
 all: build
 
@@ -81,7 +81,16 @@ build-sanitize: deps
 
 test-sanitize: build-sanitize
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-tsan
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SECONDS)
+
+# The explorer's worker under ThreadSanitizer, in a configuration of its own
+# (tests/tsan): the thread and address sanitizers cannot share a build.
+TSAN_DIR ?= build-tsan
+test-tsan: deps
+	@cmake -S tests/tsan -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(TSAN_DIR) -j $(JOBS)
+	cd $(TSAN_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
 # SEEDS storms of 20,000 actions each, seeds 1 to SEEDS.
 storm: build-sanitize
@@ -95,4 +104,4 @@ fuzz: build-sanitize
 	    -print_final_stats=1 $$novos tests/fuzz/corpus; r=$$?; rm -rf $$novos; exit $$r
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR)
