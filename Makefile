@@ -101,7 +101,10 @@ storm: build-sanitize
 fuzz: build-sanitize
 	@novos=$$(mktemp -d) && \
 	  $(SANITIZE_DIR)/tests/fuzz/fuzz_canvas -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
-	    -print_final_stats=1 $$novos tests/fuzz/corpus; r=$$?; rm -rf $$novos; exit $$r
+	    -print_final_stats=1 $$novos tests/fuzz/corpus; r=$$?; rm -rf $$novos; [ $$r -eq 0 ] || exit $$r
+	@novos=$$(mktemp -d) && \
+	  $(SANITIZE_DIR)/tests/fuzz/fuzz_vista -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -print_final_stats=1 $$novos tests/fuzz/corpus_vista; r=$$?; rm -rf $$novos; exit $$r
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR)

@@ -104,16 +104,18 @@ class TstMotorTsan : public QObject {
     const FiguraExplorada f = FiguraDaJanela(QStringLiteral("sierpinski-pontos"));
     {
       MotorDeVistas motor(caixa.entrega());
-      motor.pede(f, Vista::Encaixada(f, QSize(200, 150)), 0, 1, 1);
-      QTRY_VERIFY_WITH_TIMEOUT(!caixa.leva().empty(), 20000);
-      motor.pede(f, Vista::Encaixada(f, QSize(200, 150)), 0, 1, 2);
       std::vector<Recebido> todos;
-      QTRY_VERIFY_WITH_TIMEOUT(
-          [&] {
-            for (auto& r : caixa.leva()) todos.push_back(std::move(r));
-            return !todos.empty() && todos.back().resumo.completo;
-          }(),
-          60000);
+      const auto junta = [&] {
+        for (auto& r : caixa.leva()) todos.push_back(std::move(r));
+        return !todos.empty() && todos.back().resumo.completo;
+      };
+      // A first stream cut short by a second request for the same view.
+      motor.pede(f, Vista::Encaixada(f, QSize(200, 150)), 0, 1, 1);
+      QTRY_VERIFY_WITH_TIMEOUT((junta(), !todos.empty()), 20000);
+      todos.clear();
+      motor.pede(f, Vista::Encaixada(f, QSize(200, 150)), 0, 1, 2);
+      QTRY_VERIFY_WITH_TIMEOUT(junta(), 60000);
+      std::erase_if(todos, [](const Recebido& r) { return r.numero != 2; });
       QCOMPARE(todos.back().resumo.pontosNaVista, JogoNaVista::PontosParaEncher);
       for (std::size_t i = 1; i < todos.size(); ++i) {
         QVERIFY(todos[i].resumo.pontosNaVista > todos[i - 1].resumo.pontosNaVista);
