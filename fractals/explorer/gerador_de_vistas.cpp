@@ -506,6 +506,17 @@ class Gerador {
       linha(a, b, Preto);
       return;
     }
+    // Where its pieces would fall under half a pixel the curve fills its
+    // square, whose diagonal is a -> b: every pixel of it is covered, as a
+    // space-filling curve's is. "Até o pixel" is the filled square itself.
+    const double px = l * q_.kmax();
+    if (n_ == INT_MAX || px * std::pow(3.0, j - n_) < 0.5) {
+      alcanca(std::min(n_, j + static_cast<int>(std::ceil(std::log(std::max(2 * px, 1.0)) / std::log(3.0)))));
+      const P acima = mais(a, (d + quarto(d)) * 0.5), abaixo = mais(a, (d - quarto(d)) * 0.5);
+      const P metades[2][3] = {{a, acima, b}, {a, b, abaixo}};
+      for (const auto& t : metades) triangulo(t, Preto, Preto);
+      return;
+    }
     const V2 t = d / 3, n = quarto(t);
     const P p1 = mais(a, t), p2 = mais(a, t + n), p3 = mais(a, t * 2 + n), p4 = mais(a, t * 2);
     const P p5 = mais(a, t * 2 - n), p6 = mais(a, t - n);
