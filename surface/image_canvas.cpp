@@ -11,12 +11,22 @@ namespace velquora {
 
 namespace {
 
-QColor cor(Cor c) { return QColor(Vermelho(c), Verde(c), Azul(c)); }
 QRgb rgb(Cor c) { return qRgb(Vermelho(c), Verde(c), Azul(c)); }
 
 // The widest pen: the toolkit's DrawWidth goes to 32767, and Qt draws no
 // wider one.
 constexpr int LarguraMaxima = 32767;
+
+// Fills the image with a colour by the rasteriser's own stores. QImage::fill
+// takes the processor's widest vector stores, and on processors with 512-bit
+// ones it leaves their upper halves in use: every 128-bit instruction after
+// it then waits on them, and a generator run just after a clear (its square
+// roots, sines and cosines) takes five times as long.
+void pintaTudo(QImage& imagem, QRgb cor) {
+  for (int y = 0; y < imagem.height(); ++y) {
+    formas::Rapida::corre(reinterpret_cast<QRgb*>(imagem.scanLine(y)), imagem.width(), cor);
+  }
+}
 
 // A device point with no place on the image: an end that is not a number, as
 // an infinite coordinate or a user scale of no size gives.
@@ -27,7 +37,7 @@ bool foraDoPlano(const QPointF& p) { return !std::isfinite(p.x()) || !std::isfin
 ImageCanvas::ImageCanvas(QSize tamanho, Cor fundo, qreal razao) : tamanho_(tamanho), fundo_(fundo) {
   setRazaoDePixels(razao);
   acompanhaTamanho();
-  imagem_.fill(cor(fundo_));
+  pintaTudo(imagem_, rgb(fundo_));
 }
 
 QSize ImageCanvas::tamanhoNoDispositivo() const {
@@ -84,7 +94,7 @@ void ImageCanvas::usaPena() {
 
 void ImageCanvas::Cls() {
   acompanhaTamanho();
-  imagem_.fill(cor(fundo_));
+  pintaTudo(imagem_, rgb(fundo_));
   aumentaAlterado(imagem_.rect());
 }
 
@@ -164,7 +174,7 @@ void ImageCanvas::aumentaAlterado(const QRect& area) {
 void ImageCanvas::redimensiona() {
   const qreal razao = razaoDaArea();
   QImage nova(tamanhoNoDispositivo(), QImage::Format_RGB32);
-  nova.fill(cor(fundo_));
+  pintaTudo(nova, rgb(fundo_));
   if (!imagem_.isNull()) {
     // What was drawn, kept as a picture: the figure itself is drawn again
     // only by its window.
