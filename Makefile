@@ -40,14 +40,14 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Only the benchmark programs (the folder also holds their *_autogen
-# folders); the figures run at device pixel ratio 1 and 2.
-# They share the tests' private runtime directory, which Qt asks for.
+# folders); then the figures on the five screens of their bars, offscreen
+# and in Xvfb (bench/telas.sh). They share the tests' private runtime
+# directory, which Qt asks for.
 bench: build
-	@for b in $$(find $(BUILD_DIR)/bench -maxdepth 1 -type f -perm -u+x -name 'bench_*' | sort); do \
+	@for b in $$(find $(BUILD_DIR)/bench -maxdepth 1 -type f -perm -u+x -name 'bench_*' ! -name bench_figuras | sort); do \
 	  XDG_RUNTIME_DIR=$(abspath $(BUILD_DIR)/tests/runtime) QT_QPA_PLATFORM=offscreen $$b || exit 1; \
 	done
-	XDG_RUNTIME_DIR=$(abspath $(BUILD_DIR)/tests/runtime) QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 \
-	  $(BUILD_DIR)/bench/bench_figuras
+	sh bench/telas.sh $(BUILD_DIR)
 
 docs: build
 	sh scripts/screenshots.sh $(BUILD_DIR)

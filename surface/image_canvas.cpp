@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "twips.h"
 
@@ -23,6 +24,12 @@ constexpr int LarguraMaxima = 32767;
 // it then waits on them, and a generator run just after a clear (its square
 // roots, sines and cosines) takes five times as long.
 void pintaTudo(QImage& imagem, QRgb cor) {
+  // A grey (white, above all) is one byte repeated: the C library's fill.
+  const std::size_t bytes = static_cast<std::size_t>(imagem.bytesPerLine()) * static_cast<std::size_t>(imagem.height());
+  if (cor == (cor & 0xFFu) * 0x01010101u && static_cast<qsizetype>(bytes) == imagem.sizeInBytes()) {
+    std::memset(imagem.bits(), static_cast<int>(cor & 0xFFu), bytes);
+    return;
+  }
   for (int y = 0; y < imagem.height(); ++y) {
     formas::Rapida::corre(reinterpret_cast<QRgb*>(imagem.scanLine(y)), imagem.width(), cor);
   }
