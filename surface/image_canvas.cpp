@@ -247,7 +247,15 @@ void ImageCanvas::desenhaPonto(float x, float y, Cor c) {
     const double centro = (piso(v) - (ladoLogico - 1) / 2 + ladoLogico / 2.0) * razaoImagem_;
     return piso(centro - lado / 2.0 + 0.5);
   };
-  alterou(rasteriser().quadrado(inicio(p.x()), inicio(p.y()), lado, rgb(c)));
+  const int px = inicio(p.x()), py = inicio(p.y());
+  // Inside what has changed already, as nearly every point of the chaos
+  // game is: no clipping and no rectangle to add.
+  if (px >= alterado_.left() && py >= alterado_.top() && px + lado - 1 <= alterado_.right() &&
+      py + lado - 1 <= alterado_.bottom()) {
+    rasteriser().tracaQuadradoDentro(px, py, lado, rgb(c));
+    return;
+  }
+  alterou(rasteriser().quadrado(px, py, lado, rgb(c)));
 }
 
 void ImageCanvas::desenhaPoligono(const PontoPixel* pontos, int quantos) {

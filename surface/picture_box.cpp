@@ -141,8 +141,26 @@ void PictureBox::paintEvent(QPaintEvent* evento) {
     p.fillRect(rect(), QColor(Vermelho(BackColor()), Verde(BackColor()), Azul(BackColor())));
   }
   const QPointF canto((esquerda - t.dx()) / r, (topo - t.dy()) / r);
-  if (r != std::floor(r) || quadro.devicePixelRatio() != r) {
+  if (quadro.devicePixelRatio() != r) {
+    // Drawn at another ratio (the window has just moved to another
+    // screen): scaled, until it is drawn again.
     p.drawImage(QRectF(canto, QSizeF(quadro.size()) / r), quadro);
+    return;
+  }
+  if (r != std::floor(r)) {
+    // At a fractional ratio, in device pixels: only the device pixels of
+    // the part asked for, copied one for one. (Drawn in logical units, the
+    // painter would take its scaling path, on threads of its own, for
+    // every repaint of the whole image.)
+    const QRect area = evento->rect().intersected(rect());
+    const QRect fonte = QRect(QPoint(static_cast<int>(std::floor(t.dx() + area.left() * r)) - static_cast<int>(esquerda),
+                                     static_cast<int>(std::floor(t.dy() + area.top() * r)) - static_cast<int>(topo)),
+                              QPoint(static_cast<int>(std::ceil(t.dx() + (area.right() + 1) * r)) - static_cast<int>(esquerda),
+                                     static_cast<int>(std::ceil(t.dy() + (area.bottom() + 1) * r)) - static_cast<int>(topo)))
+                            .intersected(quadro.rect());
+    p.setWorldTransform(QTransform::fromScale(1 / r, 1 / r));
+    p.drawImage(QRectF(esquerda + fonte.left() - t.dx(), topo + fonte.top() - t.dy(), fonte.width(), fonte.height()),
+                quadro, QRectF(fonte));
     return;
   }
   // At a whole ratio, only the part asked for: logical pixels are whole

@@ -54,6 +54,10 @@ class Rasteriser {
 
   // The square of `lado` pixels whose upper-left pixel is (x, y).
   QRect quadrado(int x, int y, int lado, QRgb cor);
+  // The same, for a square wholly inside the image: nothing is checked.
+  void tracaQuadradoDentro(int x, int y, int lado, QRgb cor) {
+    formas::quadrado<formas::Dentro, formas::Rapida>(alvo_, x, y, lado, cor);
+  }
 
  private:
   // Whether everything a shape spanning these coordinates, widened by
