@@ -104,11 +104,18 @@ struct Rapida {
     for (int k = 0; k < 8; ++k) inicio[k < n ? k : 0] = cor;
   }
   // n pixels (none when n <= 0); up to 16 in one or two blocks of eight
-  // stores.
+  // stores, longer runs four pixels to a store where the processor has
+  // 16-byte stores (the last store overlapping the one before).
   static void corre(QRgb* inicio, int n, QRgb cor) {
     if (n <= 0) return;
     if (n > 16) {
+#ifdef __SSE2__
+      const __m128i quatro = _mm_set1_epi32(static_cast<int>(cor));
+      for (int k = 0; k + 4 <= n; k += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(inicio + k), quatro);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(inicio + n - 4), quatro);
+#else
       std::fill(inicio, inicio + n, cor);
+#endif
       return;
     }
     oitoOuMenos(inicio, std::min(n, 8), cor);
