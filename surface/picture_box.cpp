@@ -4,8 +4,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 #include "surface/twips.h"
 
@@ -116,6 +118,42 @@ bool PictureBox::event(QEvent* evento) {
   return QWidget::event(evento);
 }
 
+namespace {
+
+// Copies the device pixels of the image that the repaint asks for straight
+// into the window's backing store, row by row, when the painter draws into a
+// 32-bit raster image untransformed but for a whole ratio: a box that
+// another widget overlaps has a clip of several rectangles, and through it
+// the painter blends span by span on threads of its own, which the drawing
+// thread waits for. False when it cannot, for the painter to do it.
+bool copiaParaOQuadro(QPainter& p, const QImage& imagem, const QRegion& regiao, QPoint origem, int razao) {
+  const QTransform t = p.deviceTransform();
+  QPaintEngine* motor = p.paintEngine();
+  auto* destino = motor != nullptr && motor->type() == QPaintEngine::Raster ? dynamic_cast<QImage*>(motor->paintDevice())
+                                                                             : nullptr;
+  if (destino == nullptr || imagem.format() != QImage::Format_RGB32 || t.type() > QTransform::TxScale ||
+      t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()) ||
+      (destino->format() != QImage::Format_RGB32 && destino->format() != QImage::Format_ARGB32 &&
+       destino->format() != QImage::Format_ARGB32_Premultiplied)) {
+    return false;
+  }
+  const QPoint desvio(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+  for (const QRect& logico : regiao) {
+    // The device pixels of the logical rectangle in the backing store, and
+    // the same pixels of the image, whose first pixel lies at `origem`.
+    QRect alvo = QRect(logico.topLeft() * razao + desvio, logico.size() * razao).intersected(destino->rect());
+    alvo = alvo.intersected(imagem.rect().translated(origem));
+    for (int y = alvo.top(); y <= alvo.bottom(); ++y) {
+      std::memcpy(destino->scanLine(y) + alvo.left() * 4,
+                  imagem.constScanLine(y - origem.y()) + (alvo.left() - origem.x()) * 4,
+                  static_cast<std::size_t>(alvo.width()) * 4);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void PictureBox::paintEvent(QPaintEvent* evento) {
   mede();
   // Read where it is, not copied: drawing goes on into it afterwards.
@@ -125,6 +163,7 @@ void PictureBox::paintEvent(QPaintEvent* evento) {
   const QTransform t = p.deviceTransform();
   const qreal r = t.m11();
   if (r == 1 && quadro.devicePixelRatio() == 1) {
+    if (copiaParaOQuadro(p, quadro, evento->region().intersected(rect()), QPoint(int(t.dx()), int(t.dy())), 1)) return;
     const QRect area = evento->rect().intersected(quadro.rect());
     p.drawImage(area.topLeft(), quadro, area);
     return;
@@ -165,6 +204,10 @@ void PictureBox::paintEvent(QPaintEvent* evento) {
   }
   // At a whole ratio, only the part asked for: logical pixels are whole
   // device pixels of the image.
+  if (copiaParaOQuadro(p, quadro, evento->region().intersected(rect()),
+                       QPoint(static_cast<int>(esquerda), static_cast<int>(topo)), static_cast<int>(r))) {
+    return;
+  }
   const QRect area = evento->rect().intersected(rect());
   const QRect fonte = QRect(area.topLeft() * r, area.size() * r).intersected(quadro.rect());
   p.drawImage(QRectF(canto + QPointF(fonte.topLeft()) / r, QSizeF(fonte.size()) / r), quadro, fonte);
