@@ -26,6 +26,7 @@ constexpr int LarguraMaxima = 32767;
 void pintaTudo(QImage& imagem, QRgb cor) {
   // A grey (white, above all) is one byte repeated: the C library's fill.
   const std::size_t bytes = static_cast<std::size_t>(imagem.bytesPerLine()) * static_cast<std::size_t>(imagem.height());
+  if (bytes == 0) return;  // an area of no size, and no memory
   if (cor == (cor & 0xFFu) * 0x01010101u && static_cast<qsizetype>(bytes) == imagem.sizeInBytes()) {
     std::memset(imagem.bits(), static_cast<int>(cor & 0xFFu), bytes);
     return;
