@@ -40,15 +40,15 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Only the benchmark programs (the folder also holds their *_autogen
-# folders); the figures run at device pixel ratio 1 and 2. Every one runs;
-# any above its bar fails the target at the end.
-# They share the tests' private runtime directory, which Qt asks for.
+# folders): each runs, and the target fails at the end if any was above its
+# bar; the figures run on the five screens of their bars, offscreen and in
+# Xvfb (bench/telas.sh). They share the tests' private runtime directory,
+# which Qt asks for.
 bench: build
-	@falhou=0; for b in $$(find $(BUILD_DIR)/bench -maxdepth 1 -type f -perm -u+x -name 'bench_*' | sort); do \
+	@falhou=0; for b in $$(find $(BUILD_DIR)/bench -maxdepth 1 -type f -perm -u+x -name 'bench_*' ! -name bench_figuras | sort); do \
 	  XDG_RUNTIME_DIR=$(abspath $(BUILD_DIR)/tests/runtime) QT_QPA_PLATFORM=offscreen $$b || falhou=1; \
-	done; [ $$falhou -eq 0 ]
-	XDG_RUNTIME_DIR=$(abspath $(BUILD_DIR)/tests/runtime) QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 \
-	  $(BUILD_DIR)/bench/bench_figuras
+	done; \
+	sh bench/telas.sh $(BUILD_DIR) || falhou=1; [ $$falhou -eq 0 ]
 
 docs: build
 	sh scripts/screenshots.sh $(BUILD_DIR)

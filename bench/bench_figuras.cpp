@@ -1,13 +1,17 @@
-// Every window's deepest figure, from a click on the real control to the
-// finished figure in the backing image, beside its raster limit (bench/
-// limite.h) measured in the same run, round for round: the ratio of the two
-// medians is what the surface costs over the least a figure can cost. Also
-// the program's own start-up time to the menu's first frame and the memory
-// the Peano curve of level 6 adds to an idle window, each in a child process
-// of its own.
+// Every window's deepest figure as a user waits for it: from a pointer click
+// on the real control ("Gerar", or the fourth panel's label) to the figure
+// repainted into the window's backing store, in wall time. Beside it, in the
+// same run and round for round, its raster limit (bench/limite.h) clicked
+// and repainted the same way on a bare window of the same size: the ratio
+// of the two medians is what the surface costs over the least a figure can
+// cost. Processor time of the thread is a second column, steadier on a
+// loaded machine. Also the program's own start-up time to the menu's first
+// frame and the memory the Peano curve of level 6 adds to an idle window,
+// each in a child process of its own.
 //
-// Run offscreen, at the device pixel ratio the environment gives
-// (QT_SCALE_FACTOR=2 for 2): `make bench` runs it at 1 and 2.
+// Runs on the screen the environment gives (platform, size, QT_SCALE_FACTOR)
+// and fits its layouts to it as the program does: `make bench` runs it on
+// five screens, offscreen and in an X server (bench/telas.sh).
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -50,6 +54,7 @@
 #include "fractals/tree/arvore.h"
 #include "fractals/tree/frm_arvore.h"
 #include "fractals/tree/frm_fig_arvore.h"
+#include "app/screen_fit.h"
 #include "limite.h"
 
 using namespace velquora;
@@ -57,7 +62,8 @@ using namespace velquora::bancada;
 
 // The processor time of this thread: on a machine shared with other work
 // (the builds of a team on two cores), the time the drawing itself took, not
-// the time it waited for the processor. On a quiet machine the two agree.
+// the time it waited for the processor. On a quiet machine it agrees with
+// the wall time, the one the bar is on.
 struct Relogio {
   using duration = std::chrono::nanoseconds;
   static std::chrono::time_point<Relogio, duration> now() {
@@ -73,9 +79,11 @@ namespace {
 
 struct Linha {
   std::string figura;
-  double tempo;     // median, ms
-  double limite;    // median, ms
-  double dispersao; // interquartile range of the figure's times over their median
+  double tempo;     // median wall time, ms
+  double limite;    // median wall time, ms
+  double processador;        // median processor time of the figure, ms
+  double processadorLimite;  // and of the limit
+  double dispersao; // interquartile range of the figure's wall times over their median
   int rodadas;
 };
 
@@ -103,37 +111,72 @@ void Assenta() {
   }
 }
 
+// Counts the repaints asked of a window's backing store.
+class Vigia : public QObject {
+ public:
+  explicit Vigia(QWidget& janela) { janela.installEventFilter(this); }
+  int repinturas = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    repinturas += e->type() == QEvent::UpdateRequest;
+    return false;
+  }
+};
+
+// A user's click on a control, then the event loop until what the click
+// drew is repainted into the window's backing store: a widget's update()
+// posts the window's repaint request, which is delivered (painted and
+// flushed) before sendPostedEvents returns. Counts the windows that never
+// asked to be repainted: a figure that did not reach the screen.
+int NuncaRepintadas = 0;
+void CliqueAteATela(QWidget* controle, Vigia& vigia) {
+  const int antes = vigia.repinturas;
+  QTest::mouseClick(controle, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  NuncaRepintadas += vigia.repinturas == antes;
+}
+
 // Rounds of (prepare, figure, limit), the figure and its limit timed one
-// right after the other so both see the same load on the machine. At least 9
-// rounds, more for quick figures (about 1 s of figure in all, at most 301:
-// the quickest take a fifth of a millisecond, and a median of few of them
-// moves with every disturbance of the machine).
+// right after the other so both see the same load on the machine. At least
+// 15 rounds, more for quick figures (about 1 s of figure in all, at most
+// 301: the quickest take a fifth of a millisecond, and a median of few of
+// them moves with every disturbance of the machine).
 void Mede(benchmark::State& estado, const std::string& nome, const std::function<void()>& prepara,
           const std::function<void()>& figura, const std::function<void()>& limite) {
   for (auto _ : estado) {
-    std::vector<double> tf, tl;
+    std::vector<double> tf, tl, pf, pl;
+    auto cronometra = [](const std::function<void()>& f, std::vector<double>& parede, std::vector<double>& cpu) {
+      const auto c0 = Relogio::now();
+      const auto p0 = std::chrono::steady_clock::now();
+      f();
+      const auto p1 = std::chrono::steady_clock::now();
+      const auto c1 = Relogio::now();
+      parede.push_back(std::chrono::duration<double, std::milli>(p1 - p0).count());
+      cpu.push_back(Ms(c1 - c0));
+    };
     auto rodada = [&] {
       prepara();
       Assenta();
-      const auto t0 = Relogio::now();
-      figura();
-      const auto t1 = Relogio::now();
-      limite();
-      const auto t2 = Relogio::now();
-      tf.push_back(Ms(t1 - t0));
-      tl.push_back(Ms(t2 - t1));
+      cronometra(figura, tf, pf);
+      Assenta();
+      cronometra(limite, tl, pl);
     };
     rodada();  // warm-up: first allocations, caches
     tf.clear();
     tl.clear();
+    pf.clear();
+    pl.clear();
     rodada();
-    const int rodadas = std::clamp(static_cast<int>(1000 / std::max(tf[0], 0.001)), 9, 301);
+    const int rodadas = std::clamp(static_cast<int>(1000 / std::max(tf[0], 0.001)), 15, 301);
     while (static_cast<int>(tf.size()) < rodadas) rodada();
     const double mf = Quantil(tf, 0.5), ml = Quantil(tl, 0.5);
     estado.SetIterationTime(mf / 1000);
     estado.counters["limite_ms"] = ml;
     estado.counters["razao"] = mf / ml;
-    Tabela().push_back({nome, mf, ml, (Quantil(tf, 0.75) - Quantil(tf, 0.25)) / mf, rodadas});
+    Tabela().push_back(
+        {nome, mf, ml, Quantil(pf, 0.5), Quantil(pl, 0.5), (Quantil(tf, 0.75) - Quantil(tf, 0.25)) / mf, rodadas});
   }
 }
 
@@ -157,12 +200,27 @@ std::unique_ptr<J> Abre() {
   return j;
 }
 
-// A click as the control itself makes it (QAbstractButton::click, or the
-// label's clicked signal, whose handler is the window's LbN_Click): the
-// handler runs at once and nothing else does. A synthesised pointer click
-// would also let pending repaints run inside the timing.
+// Untimed clicks that set a window up, as the control itself makes them.
 void Clica(QAbstractButton* botao) { botao->click(); }
-void Clica(RotuloClicavel* rotulo) { emit rotulo->clicked(); }
+
+// A figure's limit: its buffer, shown in a bare window beside the
+// program's, whose button runs the limit and repaints what it changed.
+struct Limite {
+  Limite(QWidget& janela, PictureBox& caixa) : tela(TelaLimite::DaCaixa(caixa)), nua(janela, caixa, tela), vigia(nua) {
+    Exibe(nua);
+  }
+  void aoClicar(std::function<void()> desenha) {
+    QObject::connect(nua.botao, &QPushButton::clicked, &nua, [this, desenha] {
+      desenha();
+      nua.caixa->update(tela.tomaAlterado());
+    });
+  }
+  void clica() { CliqueAteATela(nua.botao, vigia); }
+
+  TelaLimite tela;
+  JanelaNua nua;
+  Vigia vigia;
+};
 
 // ------------------------------------------------------ single-level windows
 
@@ -174,22 +232,19 @@ void UmNivel(const std::string& nome, int nivel, std::function<void(J&, TelaLimi
              std::function<PictureBox*(J&)> caixaDe = nullptr) {
   Registra(nome, [=](benchmark::State& s) {
     auto j = Abre<J>();
+    Vigia vigia(*j);
     if (j->BrNivel != nullptr) j->BrNivel->setValue(nivel);
     if (ajusta) ajusta(*j);
-    Clica(j->botGerar);
+    CliqueAteATela(j->botGerar, vigia);
     PictureBox* caixa = caixaDe ? caixaDe(*j) : j->Figura;
-    TelaLimite tela = TelaLimite::DaCaixa(*caixa);
+    Limite limite(*j, *caixa);
+    limite.aoClicar([&] {
+      limite.tela.Cls();
+      gera(*j, limite.tela);
+    });
     Mede(
-        s, nome, [&] { if (antes) antes(*j); },
-        [&] {
-          Clica(j->botGerar);
-          benchmark::DoNotOptimize(caixa->image().constBits());
-        },
-        [&] {
-          tela.Cls();
-          gera(*j, tela);
-          benchmark::DoNotOptimize(tela.dados());
-        });
+        s, nome, [&] { if (antes) antes(*j); }, [&] { CliqueAteATela(j->botGerar, vigia); },
+        [&] { limite.clica(); });
   });
 }
 
@@ -199,19 +254,12 @@ template <class J>
 void Sequencia(const std::string& nome, std::function<PictureBox*(J&)> caixaDe, std::function<void(J&, TelaLimite&)> gera) {
   Registra(nome, [=](benchmark::State& s) {
     auto j = Abre<J>();
-    Clica(j->Lb4);
-    PictureBox* caixa = caixaDe(*j);
-    TelaLimite tela = TelaLimite::DaCaixa(*caixa);
+    Vigia vigia(*j);
+    CliqueAteATela(j->Lb4, vigia);
+    Limite limite(*j, *caixaDe(*j));
+    limite.aoClicar([&] { gera(*j, limite.tela); });
     Mede(
-        s, nome, [] {},
-        [&] {
-          Clica(j->Lb4);
-          benchmark::DoNotOptimize(caixa->image().constBits());
-        },
-        [&] {
-          gera(*j, tela);
-          benchmark::DoNotOptimize(tela.dados());
-        });
+        s, nome, [] {}, [&] { CliqueAteATela(j->Lb4, vigia); }, [&] { limite.clica(); });
   });
 }
 
@@ -267,8 +315,8 @@ void JogaLote(TelaLimite& t, JogoDoCaos jogo, FonteAleatoria& fonte, int pontos)
 // window whose box repaints the segment drawn since the last yield.
 class CantorNu : public JanelaNua, public ConjuntoCantor {
  public:
-  CantorNu(QSize tamanho, TelaLimite& tela, double y, int largura)
-      : JanelaNua(tamanho, tela), ConjuntoCantor(static_cast<Form&>(*this)), tela_(tela), y_(y), largura_(largura) {}
+  CantorNu(QWidget& janela, PictureBox& caixa, TelaLimite& tela, double y, int largura)
+      : JanelaNua(janela, caixa, tela), ConjuntoCantor(static_cast<Form&>(*this)), tela_(tela), y_(y), largura_(largura) {}
   void Desenha(std::int32_t nivel, double inicio, double fim) {
     XInicio = inicio;
     XFim = fim;
@@ -300,20 +348,15 @@ void RegistraFiguras() {
       [](auto& j) { return j.Img; });
 
   // The sequence window shows every hole at once: its limit adds, per
-  // Refresh, a synchronous repaint of one pixel of a bare box of its size.
+  // Refresh, a synchronous repaint of one pixel of its bare box.
   Registra("Sierpinski sequence level 6", [](benchmark::State& s) {
     auto j = Abre<FrmFigTriangSierpinski>();
-    Clica(j->Lb4);
-    TelaLimite tela = TelaLimite::DaCaixa(*j->Img4);
-    JanelaNua nua(j->Img4->size(), tela);
-    Exibe(nua);
+    Vigia vigia(*j);
+    CliqueAteATela(j->Lb4, vigia);
+    Limite limite(*j, *j->Img4);
+    limite.aoClicar([&] { Sierpinski(limite.tela, 6, 2, [&] { limite.nua.caixa->repaint(0, 0, 1, 1); }); });
     Mede(
-        s, "Sierpinski sequence level 6", [] {},
-        [&] {
-          Clica(j->Lb4);
-          benchmark::DoNotOptimize(j->Img4->image().constBits());
-        },
-        [&] { Sierpinski(tela, 6, 2, [&] { nua.caixa->repaint(0, 0, 1, 1); }); });
+        s, "Sierpinski sequence level 6", [] {}, [&] { CliqueAteATela(j->Lb4, vigia); }, [&] { limite.clica(); });
   });
 
   // One press on an erased figure (a press adds to what is there, up to a
@@ -327,18 +370,23 @@ void RegistraFiguras() {
       nullptr, [](auto& j) { Clica(j.botApagar); });
   Registra("chaos game 1,000,000 points in 100 presses", [](benchmark::State& s) {
     auto j = Abre<frmSierpinski_Pontos>();
-    Clica(j->botGerar);
-    TelaLimite tela = TelaLimite::DaCaixa(*j->Figura);
+    Vigia vigia(*j);
+    CliqueAteATela(j->botGerar, vigia);
+    Limite limite(*j, *j->Figura);
     FonteAleatoria fonte;
+    limite.aoClicar([&] { JogaLote(limite.tela, *j, fonte, 10000); });
+    auto apaga = [&] {
+      Clica(j->botApagar);
+      limite.tela.Cls();
+      limite.nua.caixa->update(limite.tela.tomaAlterado());
+    };
     Mede(
-        s, "chaos game 1,000,000 points in 100 presses", [&] { Clica(j->botApagar); },
+        s, "chaos game 1,000,000 points in 100 presses", apaga,
         [&] {
-          for (int i = 0; i < 100; ++i) Clica(j->botGerar);
-          benchmark::DoNotOptimize(j->Figura->image().constBits());
+          for (int i = 0; i < 100; ++i) CliqueAteATela(j->botGerar, vigia);
         },
         [&] {
-          tela.Cls();
-          for (int i = 0; i < 100; ++i) JogaLote(tela, *j, fonte, 10000);
+          for (int i = 0; i < 100; ++i) limite.clica();
         });
   });
   Sequencia<FrmFigPontoSierpinski>("chaos game sequence 50,000 points", [](auto& j) { return j.Fig4; },
@@ -352,36 +400,34 @@ void RegistraFiguras() {
   // whole box once after a clear).
   Registra("Cantor set level 6", [](benchmark::State& s) {
     auto j = Abre<frmCantor>();
+    Vigia vigia(*j);
     j->BrNivel->setValue(6);
-    Clica(j->botGerar);
+    CliqueAteATela(j->botGerar, vigia);
     TelaLimite tela = TelaLimite::DaCaixa(*j->Figura);
-    CantorNu nua(j->Figura->size(), tela, 3200, 2);
+    CantorNu nua(*j, *j->Figura, tela, 3200, 2);
+    Vigia vigiaNua(nua);
     Exibe(nua);
+    QObject::connect(nua.botao, &QPushButton::clicked, &nua, [&] {
+      tela.Cls();
+      nua.caixa->update();
+      nua.Desenha(6, 500, 9750);
+    });
     Mede(
-        s, "Cantor set level 6", [] {},
-        [&] {
-          Clica(j->botGerar);
-          benchmark::DoNotOptimize(j->Figura->image().constBits());
-        },
-        [&] {
-          tela.Cls();
-          nua.caixa->update();
-          nua.Desenha(6, 500, 9750);
-        });
+        s, "Cantor set level 6", [] {}, [&] { CliqueAteATela(j->botGerar, vigia); },
+        [&] { CliqueAteATela(nua.botao, vigiaNua); });
   });
   Registra("Cantor set sequence level 5", [](benchmark::State& s) {
     auto j = Abre<FrmFigCantor>();
-    Clica(j->Lb4);
+    Vigia vigia(*j);
+    CliqueAteATela(j->Lb4, vigia);
     TelaLimite tela = TelaLimite::DaCaixa(*j->Fig4);
-    CantorNu nua(j->Fig4->size(), tela, 1800, 1);
+    CantorNu nua(*j, *j->Fig4, tela, 1800, 1);
+    Vigia vigiaNua(nua);
     Exibe(nua);
+    QObject::connect(nua.botao, &QPushButton::clicked, &nua, [&] { nua.Desenha(5, 2500.0 / 3, 11750.0 / 3); });
     Mede(
-        s, "Cantor set sequence level 5", [] {},
-        [&] {
-          Clica(j->Lb4);
-          benchmark::DoNotOptimize(j->Fig4->image().constBits());
-        },
-        [&] { nua.Desenha(5, 2500.0 / 3, 11750.0 / 3); });
+        s, "Cantor set sequence level 5", [] {}, [&] { CliqueAteATela(j->Lb4, vigia); },
+        [&] { CliqueAteATela(nua.botao, vigiaNua); });
   });
 
   UmNivel<FrmPeano>("Peano curve level 6", 6, [](auto&, TelaLimite& t) { Peano(t, 6); });
@@ -546,32 +592,53 @@ int Processos(const char* programa) {
 }
 
 // The table of figures; the number of them above the bar.
-int ImprimeTabela(double razao) {
+int ImprimeTabela() {
   int acima = 0;
-  std::printf("\nFigures at device pixel ratio %g (offscreen), medians; ratio = time / raster limit, bar 1.5\n", razao);
-  std::printf("%-44s %10s %10s %7s %8s %7s\n", "figure", "time ms", "limit ms", "ratio", "spread", "rounds");
+  const QScreen* tela = QGuiApplication::primaryScreen();
+  std::printf("\nFigures on a %d x %d screen at %g %% (%s), layout scale %g; medians of wall time from the click to\n"
+              "the backing store; ratio = time / raster limit, bar 1.5; processor time beside\n",
+              qRound(tela->geometry().width() * tela->devicePixelRatio()),
+              qRound(tela->geometry().height() * tela->devicePixelRatio()), 100 * tela->devicePixelRatio(),
+              qPrintable(QGuiApplication::platformName()), EscalaDoLeiaute());
+  std::printf("%-44s %9s %9s %6s %8s %8s %6s %7s %6s\n", "figure", "time ms", "limit ms", "ratio", "cpu ms",
+              "cpu lim", "cpu r", "spread", "rounds");
   for (const Linha& l : Tabela()) {
     const double r = l.tempo / l.limite;
-    std::printf("%-44s %10.3f %10.3f %7.2f %7.0f%% %7d%s\n", l.figura.c_str(), l.tempo, l.limite, r, 100 * l.dispersao,
-                l.rodadas, r > 1.5 ? "  ABOVE THE BAR" : "");
+    std::printf("%-44s %9.3f %9.3f %6.2f %8.3f %8.3f %6.2f %6.0f%% %6d%s\n", l.figura.c_str(), l.tempo, l.limite, r,
+                l.processador, l.processadorLimite, l.processador / l.processadorLimite, 100 * l.dispersao, l.rodadas,
+                r > 1.5 ? "  ABOVE THE BAR" : "");
     acima += r > 1.5;
+  }
+  if (NuncaRepintadas > 0) {
+    std::printf("%d clicks never repainted their window\n", NuncaRepintadas);
+    ++acima;
   }
   return acima;
 }
 
 }  // namespace
 
+// Arguments: --memoria (the child that measures memory), --so-figuras (the
+// figures alone, without start-up and memory), and Google Benchmark's own.
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--memoria") == 0) return Memoria(argc, argv);
+  const bool soFiguras = argc > 1 && std::strcmp(argv[1], "--so-figuras") == 0;
+  if (soFiguras) {
+    argv[1] = argv[0];
+    --argc;
+    ++argv;
+  }
 
+  // The screen's factor and layout scale as the program takes them.
+  AjustaEscalaATela(argc, argv);
   QApplication app(argc, argv);
   RegistraFiguras();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   // Anything above its bar fails the run, as a test would.
-  int acima = ImprimeTabela(QGuiApplication::primaryScreen()->devicePixelRatio());
-  acima += Processos("/proc/self/exe");
+  int acima = ImprimeTabela();
+  if (!soFiguras) acima += Processos("/proc/self/exe");
   if (acima > 0) std::printf("%d above the bar\n", acima);
   return acima > 0 ? 1 : 0;
 }

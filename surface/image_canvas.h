@@ -6,18 +6,17 @@
 // Sizes, positions and pen widths are in logical pixels (1/96 inch at 100 %);
 // the image behind them has the device pixel ratio of its screen, so on a
 // screen of ratio 2 a 400 x 300 area is a 800 x 600 image and a 1-pixel line
-// two device pixels wide. Everything is drawn at device resolution: the same
-// figure in the same place, only sharper. At ratio 1 the two coincide.
+// two device pixels wide. Everything is drawn at device resolution, by the
+// surface's own rasteriser at every ratio, fractional ones included: the
+// same figure in the same place, only sharper. At ratio 1 the two coincide.
 
 #include <QImage>
-#include <cmath>
-#include <QLineF>
-#include <QPainter>
 #include <QSize>
 #include <QWidget>
-#include <vector>
+#include <cmath>
 
 #include "canvas.h"
+#include "mapeamento.h"
 #include "rasteriser.h"
 
 class QWidget;
@@ -65,7 +64,12 @@ class ImageCanvas : public Canvas {
   // Logical position of a point in the current coordinate system: the pixel
   // that holds it is (floor(x), floor(y)). In a user scale the right and
   // bottom edges fall in the last column and row.
-  QPointF paraPixels(double x, double y) const { return mapeia(x, y, mapaDe(tamanhoDaArea(), 1)); }
+  QPointF paraPixels(double x, double y) const { return mapeamentoDe(tamanhoDaArea(), 1).ponto(x, y); }
+
+  // The mapping of the current coordinate system onto a grid of `grade`
+  // cells, `celulasPorPixel` to a logical pixel: a view of this surface
+  // drawn at another size or ratio maps through it.
+  Mapeamento mapeamentoDe(QSizeF grade, double celulasPorPixel) const;
 
   // The device pixel ratio the drawing is made at. A picture box takes its
   // screen's and ignores the one set here.
@@ -83,7 +87,7 @@ class ImageCanvas : public Canvas {
   // Device pixels of a logical length at a ratio: a logical edge at `v` falls
   // on the device edge nearest v x razao, a half going up, as the window
   // system places widgets.
-  static int emDispositivo(double v, qreal razao);
+  static int emDispositivo(double v, qreal razao) { return Mapeamento::celulas(v, razao); }
 
  protected:
   void setBackColor(Cor cor);
@@ -105,11 +109,8 @@ class ImageCanvas : public Canvas {
   virtual void vaziaMudou() {}
   virtual void mostraAgora() {}
 
-  // Ends any drawing in progress on the image, so that it can be read.
-  void conclui();
-
-  // The image as it stands, any batched segments drawn, without ending the
-  // painter or copying it: for a widget to show while drawing goes on.
+  // The image as it stands, without copying it: for a widget to show while
+  // drawing goes on.
   const QImage& imagemParaMostrar();
 
   // What has changed since the widget last showed the image, in device
@@ -136,8 +137,6 @@ class ImageCanvas : public Canvas {
   // Brings the image to the area's size and the mapping up to date: once per
   // primitive, a size and a place compared and nothing more when neither
   // changed.
-  // Keeps the mapping true to the area as it stands: it is worked out again
-  // only when the area has moved or changed size since.
   void acompanhaTamanho() {
     if (mapaValido_ && (area_ == nullptr || area_->geometry() == geometriaMapeada_)) return;
     refazMapa();
@@ -147,41 +146,13 @@ class ImageCanvas : public Canvas {
   // kept: at the same ratio as it stands, in the part that remains; at a new
   // ratio rescaled. New area takes the background colour.
   void redimensiona();
-  void abrePintor();
-  void usaPena(Cor cor);
-  void descarregaLinhas();
 
-  // The one mapping from the coordinate system to a grid laid over the
-  // drawing area: `grade` cells across it, `celulasPorPixel` to a logical
-  // pixel. Logical pixels are the grid of tamanhoDaArea() at 1, device
-  // pixels the image's at its ratio. A point maps to (coordinate - origem) *
-  // fator on each axis.
-  //
-  // The far edges of a user scale belong to it: a coordinate that maps onto
-  // the boundary past the last pixel (rounding aside) goes to the middle of
-  // that last pixel, or it would not be drawn at all. Other systems have no
-  // far edge (limite -1).
-  struct Mapa {
-    double origemX = 0, origemY = 0, fatorX = 1, fatorY = 1;
-    double limiteX = -1, limiteY = -1, meioPixel = 0;
-  };
-  Mapa mapaDe(QSizeF grade, double celulasPorPixel) const;
-  static double dentroDaArea(double v, double limite, double meio) {
-    return std::abs(v - limite) <= 1e-9 * limite ? limite - meio : v;
-  }
-  static QPointF mapeia(double x, double y, const Mapa& m) {
-    return QPointF(dentroDaArea((x - m.origemX) * m.fatorX, m.limiteX, m.meioPixel),
-                   dentroDaArea((y - m.origemY) * m.fatorY, m.limiteY, m.meioPixel));
-  }
-  // Where the painter is to put a point so that the pen in use covers the
+  // Where the rasteriser is to put a point so that the pen in use covers the
   // same logical pixels as at ratio 1, by the mapping worked out for the
   // image as it stands.
   QPointF paraDispositivo(double x, double y) const {
-    return mapeia(x, y, mapa_) + QPointF(ajustePena_, ajustePena_);
+    return mapa_.ponto(x, y) + QPointF(ajustePena_, ajustePena_);
   }
-  // Whether the rasteriser of our own draws at this ratio (whole ratios);
-  // at others the painter does.
-  bool rasterizaDireto() const { return razaoInteira_; }
   Rasteriser& rasteriser() { return rasteriserLigado_ ? rasteriser_ : ligaRasteriser(); }
   Rasteriser& ligaRasteriser();
   // Adds a primitive's rectangle to what has changed; the widget hears of it
@@ -199,17 +170,13 @@ class ImageCanvas : public Canvas {
   bool contido(double xMin, double yMin, double xMax, double yMax) const {
     return xMin >= contido_.x0 && xMax < contido_.x1 && yMin >= contido_.y0 && yMax < contido_.y1;
   }
-  // Everything the painter drew since it opened counts as changed.
-  void pintorAlterou() { aumentaAlterado(imagem_.rect()); }
-  // A pen of `largura` logical pixels, in whole device pixels.
-  int larguraNoDispositivo(int largura) const;
-  double ajusteDaPena(int largura) const;
+  // The pen of DrawWidth on the image as it stands.
+  void usaPena();
 
   QSize tamanho_;
   qreal razao_ = 1;
   qreal razaoImagem_ = 1;
   QImage imagem_;
-  QPainter pintor_;
   Cor fundo_;
   Cor frente_ = RGB(0, 0, 0);
 
@@ -223,8 +190,6 @@ class ImageCanvas : public Canvas {
   Cor corPreenchimento_ = RGB(0, 0, 0);
   int larguraPena_ = 1;
 
-  // Segments of one pen are collected and drawn together; anything else
-  // drawn, and any read of the image, draws them first.
   Canvas* espelho_ = nullptr;
   bool vazia_ = true;
   void desenhouAlgo() {
@@ -233,19 +198,14 @@ class ImageCanvas : public Canvas {
     vaziaMudou();
   }
 
-  std::vector<QLineF> linhas_;
-  Cor corLinhas_ = 0;
-  Cor corPena_ = 0;
-  int larguraPenaAtiva_ = -1;
   double ajustePena_ = 0;
 
   const QWidget* area_ = nullptr;
   bool mapaValido_ = false;
   QRect geometriaMapeada_;  // the widget's size and place the mapping was worked out for
-  Mapa mapa_;             // to device pixels of the image
-  Mapa mapaLogico_;       // to logical pixels
+  Mapeamento mapa_;        // to device pixels of the image
+  Mapeamento mapaLogico_;  // to logical pixels
   int larguraDispositivo_ = 1;  // the pen in whole device pixels
-  bool razaoInteira_ = true;
   Rasteriser rasteriser_;
   bool rasteriserLigado_ = false;
   QRect alterado_;

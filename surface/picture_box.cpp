@@ -5,8 +5,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 #include "surface/twips.h"
 
@@ -158,6 +160,41 @@ bool PictureBox::event(QEvent* evento) {
   return QWidget::event(evento);
 }
 
+namespace {
+
+// Copies the device pixels `dispositivo` of the image, whose first pixel
+// lies at `origem` on the device, straight into the window's backing store,
+// row by row, within the clip the window system gave the repaint, when the
+// painter draws into a 32-bit raster image untransformed but for the ratio:
+// a box that another widget overlaps has a clip of several rectangles, and
+// through it the painter blends span by span on threads of its own, which
+// the drawing thread waits for. False when it cannot, for the painter to do
+// it.
+bool copiaParaOQuadro(QPainter& p, const QImage& imagem, QRect dispositivo, QPoint origem) {
+  QPaintEngine* motor = p.paintEngine();
+  auto* destino = motor != nullptr && motor->type() == QPaintEngine::Raster ? dynamic_cast<QImage*>(motor->paintDevice())
+                                                                             : nullptr;
+  if (destino == nullptr || imagem.format() != QImage::Format_RGB32 ||
+      p.deviceTransform().type() > QTransform::TxScale ||
+      (destino->format() != QImage::Format_RGB32 && destino->format() != QImage::Format_ARGB32 &&
+       destino->format() != QImage::Format_ARGB32_Premultiplied)) {
+    return false;
+  }
+  dispositivo = dispositivo.intersected(destino->rect()).intersected(imagem.rect().translated(origem));
+  const QRegion recorte = motor->systemClip();  // device pixels; empty when there is none
+  const QRegion regiao = recorte.isEmpty() ? QRegion(dispositivo) : recorte.intersected(dispositivo);
+  for (const QRect& alvo : regiao) {
+    for (int y = alvo.top(); y <= alvo.bottom(); ++y) {
+      std::memcpy(destino->scanLine(y) + alvo.left() * 4,
+                  imagem.constScanLine(y - origem.y()) + (alvo.left() - origem.x()) * 4,
+                  static_cast<std::size_t>(alvo.width()) * 4);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void PictureBox::paintEvent(QPaintEvent* evento) {
   mede();
   // Read where it is, not copied: drawing goes on into it afterwards.
@@ -167,6 +204,8 @@ void PictureBox::paintEvent(QPaintEvent* evento) {
   const QTransform t = p.deviceTransform();
   const qreal r = t.m11();
   if (r == 1 && quadro.devicePixelRatio() == 1) {
+    const QPoint origem(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+    if (copiaParaOQuadro(p, quadro, evento->rect().translated(origem), origem)) return;
     const QRect area = evento->rect().intersected(quadro.rect());
     p.drawImage(area.topLeft(), quadro, area);
     return;
@@ -183,13 +222,33 @@ void PictureBox::paintEvent(QPaintEvent* evento) {
     p.fillRect(rect(), QColor(Vermelho(BackColor()), Verde(BackColor()), Azul(BackColor())));
   }
   const QPointF canto((esquerda - t.dx()) / r, (topo - t.dy()) / r);
-  if (r != std::floor(r) || quadro.devicePixelRatio() != r) {
+  if (quadro.devicePixelRatio() != r) {
+    // Drawn at another ratio (the window has just moved to another
+    // screen): scaled, until it is drawn again.
     p.drawImage(QRectF(canto, QSizeF(quadro.size()) / r), quadro);
+    return;
+  }
+  // The device pixels of the part asked for.
+  const QRect area = evento->rect().intersected(rect());
+  const QRect dispositivo(QPoint(static_cast<int>(std::floor(t.dx() + area.left() * r)),
+                                 static_cast<int>(std::floor(t.dy() + area.top() * r))),
+                          QPoint(static_cast<int>(std::ceil(t.dx() + (area.right() + 1) * r)) - 1,
+                                 static_cast<int>(std::ceil(t.dy() + (area.bottom() + 1) * r)) - 1));
+  const QPoint origem(static_cast<int>(esquerda), static_cast<int>(topo));
+  if (copiaParaOQuadro(p, quadro, dispositivo, origem)) return;
+  if (r != std::floor(r)) {
+    // At a fractional ratio, in device pixels: only the device pixels of
+    // the part asked for, copied one for one. (Drawn in logical units, the
+    // painter would take its scaling path for every repaint of the whole
+    // image.)
+    const QRect fonte = dispositivo.translated(-origem).intersected(quadro.rect());
+    p.setWorldTransform(QTransform::fromScale(1 / r, 1 / r));
+    p.drawImage(QRectF(esquerda + fonte.left() - t.dx(), topo + fonte.top() - t.dy(), fonte.width(), fonte.height()),
+                quadro, QRectF(fonte));
     return;
   }
   // At a whole ratio, only the part asked for: logical pixels are whole
   // device pixels of the image.
-  const QRect area = evento->rect().intersected(rect());
   const QRect fonte = QRect(area.topLeft() * r, area.size() * r).intersected(quadro.rect());
   p.drawImage(QRectF(canto + QPointF(fonte.topLeft()) / r, QSizeF(fonte.size()) / r), quadro, fonte);
 }

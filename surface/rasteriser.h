@@ -16,14 +16,13 @@
 #include <QRect>
 #include <cstdint>
 
+#include "formas.h"
+
 namespace velquora {
 
-// floor for values well inside the int range, without a library call.
-inline int piso(double v) {
-  const int i = static_cast<int>(v);
-  return i - (v < i);
-}
-
+// Usable on any QImage of Format_RGB32 or Format_ARGB32 (colours are stored
+// as they are given), from any thread: it holds no state but the image's
+// place, and uses no painter.
 class Rasteriser {
  public:
   Rasteriser() = default;
@@ -38,14 +37,9 @@ class Rasteriser {
   QRect linha(double x1, double y1, double x2, double y2, int largura, QRgb cor);
   // The same, for a caller that knows already what it may change.
   void traca(double x1, double y1, double x2, double y2, int largura, QRgb cor);
-  // The same, for a segment whose ends and pen lie wholly inside the image.
-  void tracaDentro(double x1, double y1, double x2, double y2, int largura, QRgb cor) {
-    if (largura <= 1) {
-      linhaFina(x1, y1, x2, y2, cor);
-    } else {
-      linhaLarga(x1, y1, x2, y2, largura, cor);
-    }
-  }
+  // The same, for a segment whose ends lie at least largura / 2 + 2 pixels
+  // inside the image's edges: nothing is checked.
+  void tracaDentro(double x1, double y1, double x2, double y2, int largura, QRgb cor);
 
   // A circle of centre (cx, cy) and radius r: filled with *preenchimento when
   // it is given, then outlined in `contorno` with a line of `largura` pixels.
@@ -60,27 +54,23 @@ class Rasteriser {
 
   // The square of `lado` pixels whose upper-left pixel is (x, y).
   QRect quadrado(int x, int y, int lado, QRgb cor);
+  // The same, for a square wholly inside the image: nothing is checked.
+  void tracaQuadradoDentro(int x, int y, int lado, QRgb cor) {
+    formas::quadrado<formas::Dentro, formas::Rapida>(alvo_, x, y, lado, cor);
+  }
 
  private:
-  void ponto(int x, int y, QRgb cor) {
-    if (static_cast<unsigned>(x) < static_cast<unsigned>(largura_) &&
-        static_cast<unsigned>(y) < static_cast<unsigned>(altura_)) {
-      linhaDaImagem(y)[x] = cor;
-    }
+  // Whether everything a shape spanning these coordinates, widened by
+  // `margem` on every side, may cover lies inside the image (false for a
+  // coordinate that is not a number).
+  bool dentro(double x0, double y0, double x1, double y1, double margem) const {
+    return x0 >= margem && y0 >= margem && x1 <= alvo_.largura - margem && y1 <= alvo_.altura - margem;
   }
-  QRgb* linhaDaImagem(int y) const { return reinterpret_cast<QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y) * passo_); }
-  // Pixels x0..x1 of row y, clipped.
-  void trecho(int y, int x0, int x1, QRgb cor);
   QRect recorta(double x0, double y0, double x1, double y1) const;
-  void linhaFina(double x1, double y1, double x2, double y2, QRgb cor);
-  void linhaLarga(double x1, double y1, double x2, double y2, double largura, QRgb cor);
+  template <class Corte>
+  void segmento(double x1, double y1, double x2, double y2, int largura, QRgb cor);
 
-  static constexpr int MaxCantos = 16;  // corners kept on the stack
-
-  uchar* bits_ = nullptr;
-  std::ptrdiff_t passo_ = 0;
-  int largura_ = 0;
-  int altura_ = 0;
+  formas::Alvo alvo_;
 };
 
 }  // namespace velquora

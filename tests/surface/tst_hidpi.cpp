@@ -42,20 +42,36 @@ QImage cena(qreal razao) {
 
 // Device pixels of `alta` that contradict the ratio-1 drawing `base`: where
 // a logical pixel and its eight neighbours are all of one colour, every
-// device pixel of it must be of that colour.
+// device pixel of it must be of that colour. A pen rounded to whole device
+// pixels (a 1-pixel pen is 2 device pixels at 150 %) reaches a little past
+// its logical pixels: a device pixel whose centre lies within a quarter of a
+// logical pixel of another logical pixel may take that one's colours too.
 int foraDoLugar(const QImage& base, const QImage& alta) {
-  const qreal r = alta.devicePixelRatio();
+  // The scene's user scale spans the whole image, whose size is rounded to
+  // whole device pixels: logical pixels per device pixel on each axis.
+  const double sx = double(base.width()) / alta.width(), sy = double(base.height()) / alta.height();
+  auto uniforme = [&](int lx, int ly, QRgb c) {
+    if (lx < 1 || ly < 1 || lx >= base.width() - 1 || ly >= base.height() - 1) return false;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (px(base, lx + dx, ly + dy) != c) return false;
+      }
+    }
+    return true;
+  };
   int erros = 0;
   for (int y = 0; y < alta.height(); ++y) {
     for (int x = 0; x < alta.width(); ++x) {
-      const int lx = static_cast<int>(x / r), ly = static_cast<int>(y / r);
-      if (lx < 1 || ly < 1 || lx >= base.width() - 1 || ly >= base.height() - 1) continue;
-      const QRgb c = px(base, lx, ly);
-      bool uniforme = true;
-      for (int dy = -1; dy <= 1 && uniforme; ++dy) {
-        for (int dx = -1; dx <= 1 && uniforme; ++dx) uniforme = px(base, lx + dx, ly + dy) == c;
+      const QRgb c = px(alta, x, y);
+      bool contradiz = true;
+      for (double fx : {-0.25, 0.25}) {
+        for (double fy : {-0.25, 0.25}) {
+          const int lx = static_cast<int>((x + 0.5) * sx + fx), ly = static_cast<int>((y + 0.5) * sy + fy);
+          const QRgb base0 = px(base, std::clamp(lx, 0, base.width() - 1), std::clamp(ly, 0, base.height() - 1));
+          contradiz = contradiz && uniforme(lx, ly, base0) && base0 != c;
+        }
       }
-      if (uniforme && px(alta, x, y) != c) ++erros;
+      erros += contradiz;
     }
   }
   return erros;
@@ -103,17 +119,19 @@ class TstHidpi : public QObject {
   void ratioOneIsTheDrawingItWas() {
     // The hash of the scene as the program draws it at ratio 1: what it drew
     // before it knew of ratios, but for the edge pixels in which its own
-    // rasteriser and Qt's painter differ (tst_rasteriser bounds them).
+    // rasteriser and Qt's painter differ (tst_rasteriser bounds them), and
+    // the one pixel at the bottom of the circle that the outline of a large
+    // circle left out before its rule was one for every size.
     const QImage img = cena(1);
     QCOMPARE(img.devicePixelRatio(), 1.0);
     QCOMPARE(QCryptographicHash::hash(QByteArrayView(img.constBits(), img.sizeInBytes()), QCryptographicHash::Sha1)
                  .toHex(),
-             QByteArray("cac0e991049a0fde7ebe1371972f449f90f297fb"));
+             QByteArray("ef4f91ac6e761d58068db9a2c6940b8b9d0bb09c"));
   }
 
   void everyPrimitiveKeepsItsPlace() {
     const QImage base = cena(1);
-    for (qreal r : {razao_, 2.0, 1.25}) {
+    for (qreal r : {razao_, 2.0, 1.25, 1.75, 0.85}) {
       const QImage alta = cena(r);
       QCOMPARE(alta.size(), QSize(qRound(121 * r), qRound(87 * r)));
       QCOMPARE(alta.devicePixelRatio(), r);
