@@ -20,9 +20,9 @@ namespace {
 
 const std::atomic<bool> Nunca{false};
 
-QImage quadro(const FiguraExplorada& f, const Vista& v, int nivel, ResumoDoQuadro* resumo = nullptr) {
+QImage quadro(const FiguraExplorada& f, const Vista& v, int nivel, ResumoDoQuadro* resumo = nullptr, qreal razao = 1) {
   QImage imagem(v.tamanho(), QImage::Format_RGB32);
-  const auto r = DesenhaQuadro(f, v, nivel, 1, imagem, Nunca);
+  const auto r = DesenhaQuadro(f, v, nivel, razao, imagem, Nunca);
   if (resumo != nullptr && r) *resumo = *r;
   return r ? imagem : QImage();
 }
@@ -95,9 +95,11 @@ class TstExplorador : public QObject {
     pedido.angulo = 70;
     Gera(*janela, pedido);
     const QImage daJanela = SuperficieDe(*janela)->image();
+    // At the screen's ratio (the test runs at 1 and at 2): device pixels.
+    const qreal razao = daJanela.devicePixelRatio();
     FiguraExplorada figura = FiguraDaJanela(fractal, nivel, 70);
-    QCOMPARE(figura.tamanho, daJanela.size());
-    const QImage explorada = quadro(figura, Vista::Encaixada(figura, figura.tamanho), nivel);
+    QCOMPARE(figura.tamanho * razao, daJanela.size());
+    const QImage explorada = quadro(figura, Vista::Encaixada(figura, daJanela.size()), nivel, nullptr, razao);
     QCOMPARE(diferencas(explorada, daJanela), 0);
     QVERIFY(pretos(explorada) > 300);
   }
