@@ -91,11 +91,15 @@ class Quadro {
     return dx * dx + dy * dy < r * r;
   }
 
-  // The whole image in one colour.
-  void enche(QRgb cor) {
-    ++pecas_;
-    imagem_.fill(cor);
+  // The whole image in one colour: filled when the next primitive comes,
+  // so that the circles that cover the view one inside the other, and the
+  // background under them, cost one fill.
+  void enche(QRgb cor, bool peca = true) {
+    pecas_ += peca;
+    fundo_ = cor;
+    encher_ = true;
   }
+  void conclui() { enchePendente(); }
 
   void verifica() {
     if ((++passos_ & 1023) == 0 && parar_.load(std::memory_order_relaxed)) throw Interrompido{};
@@ -103,6 +107,7 @@ class Quadro {
 
   void linha(V2 a, V2 b, QRgb cor) {
     ++pecas_;
+    enchePendente();
     QPointF p = dev(a), q = dev(b);
     if (!recortaSegmento(p, q)) return;
     r_.traca(p.x(), p.y(), q.x(), q.y(), pena_, cor);
@@ -114,6 +119,7 @@ class Quadro {
   void circulo(V2 centro, double raio, const QRgb* preenchimento, QRgb contorno, const V2* buracos = nullptr,
                double raioDosBuracos = 0) {
     ++pecas_;
+    enchePendente();
     const QPointF p = dev(centro);
     const double r = raio * std::abs(kx_);
     if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(r)) return;
@@ -138,6 +144,7 @@ class Quadro {
 
   void poligono(const V2* cantos, int n, const QRgb* preenchimento, QRgb contorno) {
     ++pecas_;
+    enchePendente();
     QPointF d[8];
     bool dentro = true;
     for (int i = 0; i < n; ++i) {
@@ -164,6 +171,12 @@ class Quadro {
   qint64 pecas() const { return pecas_; }
 
  private:
+  void enchePendente() {
+    if (!encher_) return;
+    imagem_.fill(fundo_);
+    encher_ = false;
+  }
+
   // Cuts the segment to the image and its margin (Liang-Barsky); false when
   // nothing of it is left or it is not a number.
   bool recortaSegmento(QPointF& p, QPointF& q) const {
@@ -297,6 +310,8 @@ class Quadro {
   double ajuste_ = 0, ox_ = 0, oy_ = 0, margem_ = 3;
   std::uint64_t passos_ = 0;
   qint64 pecas_ = 0;
+  QRgb fundo_ = Branco;
+  bool encher_ = false;
 };
 
 // The two kinds of point a walk goes through: exact while copies are large,
@@ -653,8 +668,8 @@ std::optional<ResumoDoQuadro> DesenhaQuadro(const FiguraExplorada& figura, const
                                             QImage& imagem, const std::atomic<bool>& parar) {
   const auto d = explorador::Descreve(figura);
   if (!d || imagem.size() != vista.tamanho() || imagem.depth() != 32 || !(razao > 0)) return std::nullopt;
-  imagem.fill(Branco);
   if (d->tipo == Tipo::Pontos) {
+    imagem.fill(Branco);
     JogoNaVista jogo(figura, vista, razao);
     if (!jogo.comeca(imagem, parar)) return std::nullopt;
     ResumoDoQuadro r;
@@ -664,12 +679,14 @@ std::optional<ResumoDoQuadro> DesenhaQuadro(const FiguraExplorada& figura, const
     return r;
   }
   Quadro q(imagem, vista, razao, d->pena, parar);
+  q.enche(Branco, false);
   Gerador g(q, *d, nivel);
   try {
     g.desenha();
   } catch (const Interrompido&) {
     return std::nullopt;
   }
+  q.conclui();
   ResumoDoQuadro r;
   r.nivel = g.nivelAlcancado();
   r.pecas = q.pecas();
