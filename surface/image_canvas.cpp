@@ -177,9 +177,9 @@ void ImageCanvas::aumentaAlterado(const QRect& area) {
     if (maior.bottom() > alterado_.bottom()) maior.setBottom(maior.bottom() + Folga);
     alterado_ = maior.intersected(imagem_.rect());
   }
-  // A shape the rasteriser draws with no check at all must lie half the
-  // pen and two pixels inside (Rasteriser::tracaDentro).
-  const double m = larguraDispositivo_ / 2.0 + 2;
+  // A shape the rasteriser draws with no check at all must lie as far inside
+  // as its pen may reach (Rasteriser::tracaDentro).
+  const double m = Rasteriser::margemDaPena(larguraDispositivo_);
   contido_ = {alterado_.left() + m, alterado_.top() + m, alterado_.right() + 1 - m, alterado_.bottom() + 1 - m};
   desenhou(alterado_);
 }

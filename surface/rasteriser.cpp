@@ -41,10 +41,6 @@ bool finitos(double a, double b, double c, double d) {
   return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
 }
 
-// What a pen of `largura` may reach beyond a shape's coordinates, with a
-// pixel to spare for the rounding of the one-pixel rules.
-double margemDaPena(int largura) { return largura / 2.0 + 2; }
-
 }  // namespace
 
 Rasteriser::Rasteriser(QImage& imagem) {
@@ -77,7 +73,7 @@ void Rasteriser::traca(double x1, double y1, double x2, double y2, int largura, 
   if (alvo_.bits == nullptr) return;
   // Most segments lie wholly inside (a coordinate that is not a number fails
   // the test).
-  if (dentro(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), margemDaPena(largura))) {
+  if (dentro(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), Rasteriser::margemDaPena(largura))) {
     segmento<Dentro>(x1, y1, x2, y2, largura, cor);
     return;
   }
@@ -140,7 +136,7 @@ QRect Rasteriser::poligono(const QPointF* cantos, int quantos, const QRgb* preen
     y1 = std::max(y1, cantos[k].y());
   }
   if (!finitos(x0, x1, y0, y1)) return {};
-  const bool inteiro = dentro(x0, y0, x1, y1, margemDaPena(largura));
+  const bool inteiro = dentro(x0, y0, x1, y1, Rasteriser::margemDaPena(largura));
   if (preenchimento != nullptr && quantos >= 3) {
     if (inteiro) {
       preenchePoligono<Dentro, Rapida>(alvo_, cantos, quantos, y0, y1, *preenchimento);

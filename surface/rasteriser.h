@@ -37,9 +37,14 @@ class Rasteriser {
   QRect linha(double x1, double y1, double x2, double y2, int largura, QRgb cor);
   // The same, for a caller that knows already what it may change.
   void traca(double x1, double y1, double x2, double y2, int largura, QRgb cor);
-  // The same, for a segment whose ends lie at least largura / 2 + 2 pixels
-  // inside the image's edges: nothing is checked.
+  // The same, for a segment whose ends lie at least margemDaPena(largura)
+  // pixels inside the image's edges: nothing is checked.
   void tracaDentro(double x1, double y1, double x2, double y2, int largura, QRgb cor);
+  // How far a pen of `largura` may reach beyond a shape's coordinates: a
+  // square end of a sloping wide line puts its corner half the width times
+  // the square root of 2 away from the end, and a pixel is spared for the
+  // rounding of the one-pixel rules.
+  static double margemDaPena(int largura) { return largura * 0.7072 + 2; }
 
   // A circle of centre (cx, cy) and radius r: filled with *preenchimento when
   // it is given, then outlined in `contorno` with a line of `largura` pixels.
