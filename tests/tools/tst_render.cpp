@@ -8,6 +8,8 @@
 #include <QXmlStreamReader>
 #include <cmath>
 #include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "fractals/sierpinski_points/fonte_aleatoria.h"
 #include "fractals/tree/frm_arvore.h"
@@ -26,8 +28,15 @@ struct Execucao {
   QByteArray erros;
 };
 
-Execucao executa(const QStringList& args) {
+// `limite`: the largest file the renderer may write, in bytes (0: any).
+Execucao executa(const QStringList& args, rlim_t limite = 0) {
   QProcess p;
+  if (limite > 0) {
+    p.setChildProcessModifier([limite] {
+      const rlimit r{limite, limite};
+      setrlimit(RLIMIT_FSIZE, &r);
+    });
+  }
   p.start(QStringLiteral(VELQUORA_RENDER), args);
   p.waitForFinished(120000);
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(), p.readAllStandardError()};
@@ -205,6 +214,32 @@ class TstRender : public QObject {
       }
       QCOMPARE(c[5], dimensao);
     }
+  }
+
+  // A disk that fills up half-way through an SVG, and a link to a device
+  // where a file is asked for: one line, nothing left, the device untouched.
+  void failedWritesLeaveNothingAndDevicesStay() {
+    QTemporaryDir vazia;
+    const auto sohUmaLinha = [](const Execucao& e, const char* texto) {
+      const QString erros = QString::fromUtf8(e.erros);
+      return erros.count(QLatin1Char('\n')) == 1 && erros.startsWith(QLatin1String("velquora-render: ")) &&
+             erros.contains(QString::fromUtf8(texto));
+    };
+    Execucao e = executa({"curva-koch", "--nivel", "6", "-o", vazia.filePath("grande.svg")}, 2048);
+    QCOMPARE(e.codigo, 1);
+    QVERIFY2(sohUmaLinha(e, "não é possível escrever"), e.erros.constData());
+    QCOMPARE(QDir(vazia.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+
+    const QString elo = vazia.filePath("x.png");
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), elo));
+    struct stat antes {}, depois {};
+    QCOMPARE(stat("/dev/full", &antes), 0);
+    e = executa({"curva-koch", "-o", elo});
+    QCOMPARE(e.codigo, 2);
+    QVERIFY2(sohUmaLinha(e, "não é um arquivo comum"), e.erros.constData());
+    QCOMPARE(stat("/dev/full", &depois), 0);
+    QVERIFY(S_ISCHR(depois.st_mode) && depois.st_rdev == antes.st_rdev && depois.st_ino == antes.st_ino);
+    QCOMPARE(QFileInfo(elo).symLinkTarget(), QStringLiteral("/dev/full"));
   }
 
   void badInputsGetOneLineAndNoFile_data() {

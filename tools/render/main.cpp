@@ -7,12 +7,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
 #include "fractals/catalogo.h"
+#include "fractals/shell/escrita.h"
 #include "tools/render/saida.h"
 #include "tools/render/vista.h"
 
@@ -28,7 +29,7 @@ const char* const Ajuda =
     "Uso: velquora-render FRACTAL [--nivel N] [--angulo A] [--pontos N] [--escala S] -o ARQUIVO\n"
     "     velquora-render FRACTAL --sequencia [--escala S] -o ARQUIVO\n"
     "     velquora-render FRACTAL --folha [--angulo A] -o ARQUIVO.pdf\n"
-    "     velquora-render FRACTAL --estatisticas [--angulo A] [--formato tabela|csv]\n"
+    "     velquora-render FRACTAL --estatisticas [--angulo A] [--formato tabela|csv] [-o ARQUIVO]\n"
     "     velquora-render FRACTAL --vista X1,Y1,X2,Y2 [--nivel N|pixel] --tamanho LxA -o ARQUIVO\n"
     "\n"
     "Desenha a figura que a janela de um nível do Velquora desenha ao apertar \"Gerar\",\n"
@@ -44,8 +45,9 @@ const char* const Ajuda =
     "  --escala S       o tamanho da imagem em relação à janela, de 0,25 a 8 (padrão 1)\n"
     "  --sequencia      os quatro painéis da janela de seqüência de níveis, clicados\n"
     "  --folha          uma folha de trabalho em PDF (A4): cada nível com os seus números\n"
-    "  --estatisticas   os números de cada nível na saída padrão\n"
-    "  --formato F      tabela (padrão) ou csv, com --estatisticas\n"
+    "  --estatisticas   os números de cada nível (na saída padrão, sem -o)\n"
+    "  --formato F      tabela (padrão) ou csv, com --estatisticas; png (padrão) ou svg\n"
+    "                   para uma figura com -o -\n"
     "  --vista X1,Y1,X2,Y2\n"
     "                   só a parte da figura de X1 a X2 e de Y1 a Y2, nas unidades da janela\n"
     "                   (canto superior esquerdo, depois inferior direito), com até 40\n"
@@ -53,7 +55,9 @@ const char* const Ajuda =
     "                   nível até 16 (depende do fractal) ou \"pixel\" (o padrão): cada parte\n"
     "                   desenhada até o detalhe de um pixel\n"
     "  --tamanho LxA    o tamanho da imagem da vista, em pixels (até 16384 x 16384)\n"
-    "  -o ARQUIVO       o arquivo a gravar: .png, .svg, ou .pdf com --folha\n"
+    "  -o ARQUIVO       o arquivo a gravar: .png, .svg, ou .pdf com --folha; - é a saída\n"
+    "                   padrão. Um arquivo que já existe é substituído só se for um\n"
+    "                   arquivo comum; o que não pôde ser gravado por inteiro não fica.\n"
     "  -h, --help       mostra esta ajuda\n"
     "\n"
     "Os números de cada nível são contados no que o gerador desenhou: as peças (segmentos,\n"
@@ -78,6 +82,7 @@ struct Linha {
   Pedido pedido;
   Modo modo = Modo::Figura;
   bool csv = false;
+  bool svg = false;
   QString arquivo;
   bool ajuda = false;
   // --vista: the corners as given, the image's size, and the level
@@ -86,6 +91,17 @@ struct Linha {
   QSize tamanho;
   int nivelDaVista = NivelAtePixel;
 };
+
+QSize tamanhoDaVista(const QString& valor) {
+  const auto partes = valor.toLower().split(QLatin1Char('x'));
+  bool ok1 = false, ok2 = false;
+  const int l = partes.size() == 2 ? partes[0].toInt(&ok1) : 0, a = partes.size() == 2 ? partes[1].toInt(&ok2) : 0;
+  if (!ok1 || !ok2) throw Recusa{QStringLiteral("\"%1\" não é um tamanho LxA em pixels (--tamanho)").arg(valor)};
+  if (l < 1 || a < 1 || l > 16384 || a > 16384) {
+    throw Recusa{QStringLiteral("tamanho %1x%2 fora do intervalo: de 1x1 a 16384x16384 pixels").arg(l).arg(a)};
+  }
+  return QSize(l, a);
+}
 
 // The fractals' names, "a, b e c", broken into lines of the help's width
 // after `recuo` characters.
@@ -107,17 +123,6 @@ QString nomesDosFractais(int recuo = 0) {
     coluna += int(nome.size());
   }
   return texto;
-}
-
-QSize tamanhoDaVista(const QString& valor) {
-  const auto partes = valor.toLower().split(QLatin1Char('x'));
-  bool ok1 = false, ok2 = false;
-  const int l = partes.size() == 2 ? partes[0].toInt(&ok1) : 0, a = partes.size() == 2 ? partes[1].toInt(&ok2) : 0;
-  if (!ok1 || !ok2) throw Recusa{QStringLiteral("\"%1\" não é um tamanho LxA em pixels (--tamanho)").arg(valor)};
-  if (l < 1 || a < 1 || l > 16384 || a > 16384) {
-    throw Recusa{QStringLiteral("tamanho %1x%2 fora do intervalo: de 1x1 a 16384x16384 pixels").arg(l).arg(a)};
-  }
-  return QSize(l, a);
 }
 
 QString aspas(const QString& s) { return QStringLiteral("\"%1\"").arg(s); }
@@ -256,17 +261,27 @@ Linha interpreta(const QStringList& args) {
     }
     l.pedido.escala = *escala;
   }
+  const bool saidaPadrao = l.arquivo == QLatin1String(SaidaPadrao);
   if (formato) {
-    if (l.modo != Modo::Estatisticas) throw Recusa{QStringLiteral("--formato vale só com --estatisticas")};
-    if (*formato == QLatin1String("csv")) {
-      l.csv = true;
-    } else if (*formato != QLatin1String("tabela")) {
-      throw Recusa{QStringLiteral("formato desconhecido: %1; use tabela ou csv").arg(aspas(*formato))};
+    if (l.modo == Modo::Estatisticas) {
+      if (*formato == QLatin1String("csv")) {
+        l.csv = true;
+      } else if (*formato != QLatin1String("tabela")) {
+        throw Recusa{QStringLiteral("formato desconhecido: %1; use tabela ou csv").arg(aspas(*formato))};
+      }
+    } else if (l.modo != Modo::Folha && saidaPadrao) {
+      if (*formato == QLatin1String("svg")) {
+        l.svg = true;
+      } else if (*formato != QLatin1String("png")) {
+        throw Recusa{QStringLiteral("formato desconhecido: %1; use png ou svg").arg(aspas(*formato))};
+      }
+    } else {
+      throw Recusa{QStringLiteral("--formato vale só com --estatisticas ou com -o - (a saída padrão)")};
     }
   }
 
   if (l.modo == Modo::Estatisticas) {
-    if (!l.arquivo.isEmpty()) throw Recusa{QStringLiteral("--estatisticas escreve na saída padrão; tire o -o")};
+    if (l.arquivo.isEmpty()) l.arquivo = QLatin1String(SaidaPadrao);
     return l;
   }
   if (l.arquivo.isEmpty()) throw Recusa{QStringLiteral("falta o arquivo de saída: -o ARQUIVO")};
@@ -275,12 +290,14 @@ Linha interpreta(const QStringList& args) {
     const FiguraExplorada figura = FiguraDaJanela(nome, 0, l.pedido.angulo, l.pedido.pontos);
     if (!Vista::DeTexto(figura, l.vista, l.tamanho, &erro)) throw Recusa{erro};
   }
+  if (saidaPadrao) return l;
   const QString terminacao = QFileInfo(l.arquivo).suffix().toLower();
   if (l.modo == Modo::Folha) {
     if (terminacao != QLatin1String("pdf")) throw Recusa{QStringLiteral("a folha de trabalho é um PDF: o arquivo deve terminar em .pdf")};
   } else if (terminacao != QLatin1String("png") && terminacao != QLatin1String("svg")) {
     throw Recusa{QStringLiteral("formato de arquivo desconhecido: %1; use .png ou .svg").arg(aspas(l.arquivo))};
   }
+  l.svg = terminacao == QLatin1String("svg");
   return l;
 }
 
@@ -292,13 +309,6 @@ void escreveLinha(std::FILE* onde, const QString& texto) {
 int recusa(const QString& mensagem, int codigo) {
   escreveLinha(stderr, QStringLiteral("velquora-render: ") + mensagem);
   return codigo;
-}
-
-QString porQueNaoEscreve(const QString& arquivo) {
-  const QFileInfo info(arquivo);
-  if (!info.absoluteDir().exists()) return QStringLiteral("a pasta não existe");
-  if (info.isDir()) return QStringLiteral("é uma pasta");
-  return QStringLiteral("sem permissão de escrita");
 }
 
 }  // namespace
@@ -319,13 +329,14 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
-  // The file is written beside its place and renamed over it at the end, so
-  // a failure leaves nothing behind.
-  QSaveFile arquivo(linha.arquivo);
-  if (linha.modo != Modo::Estatisticas && !arquivo.open(QIODevice::WriteOnly)) {
-    return recusa(QStringLiteral("não é possível escrever %1: %2").arg(aspas(linha.arquivo), porQueNaoEscreve(linha.arquivo)),
-                  ErroDeEscrita);
+  // Where the output goes is checked before any window exists: what is not a
+  // regular file is never replaced (a link to a device stays a link to it).
+  if (const std::optional<FalhaDeEscrita> f = ConfereDestino(linha.arquivo)) {
+    return recusa(f->mensagem, f->tipo == FalhaDeEscrita::NaoEArquivo ? ErroDeUso : ErroDeEscrita);
   }
+  // A file that grows beyond the size the system allows fails its write
+  // and is reported, rather than the signal ending the process half-way.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   // The windows draw without a display unless one is asked for, and at the
   // scale asked for whatever the desktop's own: the scale is the device
@@ -340,40 +351,35 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle(QStringLiteral("Fusion"));
 
   const FractalDoCatalogo& f = *linha.fractal;
-  const bool svg = QFileInfo(linha.arquivo).suffix().toLower() == QLatin1String("svg");
-  bool ok = true;
-  switch (linha.modo) {
-    case Modo::Estatisticas:
-      std::fputs(Tabela(f, linha.pedido, linha.csv).toUtf8().constData(), stdout);
-      return 0;
-    case Modo::Figura:
-      if (svg) {
-        SvgDoNivel(f, linha.pedido, arquivo);
-      } else {
-        ok = ImagemDoNivel(f, linha.pedido).save(&arquivo, "PNG");
+  // Every output takes the one writing path: made in memory, written whole
+  // or not at all.
+  const std::optional<FalhaDeEscrita> falha = GravaArquivo(linha.arquivo, [&](QIODevice& destino) {
+    switch (linha.modo) {
+      case Modo::Estatisticas:
+        return destino.write(Tabela(f, linha.pedido, linha.csv).toUtf8()) >= 0;
+      case Modo::Figura:
+        if (linha.svg) {
+          SvgDoNivel(f, linha.pedido, destino);
+          return true;
+        }
+        return ImagemDoNivel(f, linha.pedido).save(&destino, "PNG");
+      case Modo::Sequencia:
+        if (linha.svg) {
+          SvgDaSequencia(f, linha.pedido, destino);
+          return true;
+        }
+        return ImagemDaSequencia(f).save(&destino, "PNG");
+      case Modo::Folha:
+        return Folha(f, linha.pedido, destino) > 0;
+      case Modo::Vista: {
+        const FiguraExplorada figura =
+            FiguraDaJanela(QString::fromLatin1(f.nome), 0, linha.pedido.angulo, linha.pedido.pontos);
+        const auto vista = Vista::DeTexto(figura, linha.vista, linha.tamanho);
+        return vista && GravaVista(figura, *vista, linha.nivelDaVista, linha.svg, destino);
       }
-      break;
-    case Modo::Sequencia:
-      if (svg) {
-        SvgDaSequencia(f, linha.pedido, arquivo);
-      } else {
-        ok = ImagemDaSequencia(f).save(&arquivo, "PNG");
-      }
-      break;
-    case Modo::Folha:
-      Folha(f, linha.pedido, arquivo);
-      break;
-    case Modo::Vista: {
-      const FiguraExplorada figura =
-          FiguraDaJanela(QString::fromLatin1(f.nome), 0, linha.pedido.angulo, linha.pedido.pontos);
-      const auto vista = Vista::DeTexto(figura, linha.vista, linha.tamanho);
-      ok = vista && GravaVista(figura, *vista, linha.nivelDaVista, svg, arquivo);
-      break;
     }
-  }
-  if (!ok || arquivo.error() != QFileDevice::NoError || !arquivo.commit()) {
-    arquivo.cancelWriting();
-    return recusa(QStringLiteral("não foi possível terminar de escrever %1").arg(aspas(linha.arquivo)), ErroDeEscrita);
-  }
+    return false;
+  });
+  if (falha) return recusa(falha->mensagem, ErroDeEscrita);
   return 0;
 }
