@@ -249,10 +249,10 @@ void Arvore(TelaLimite& t, int nivel, double angulo) {
 
 void Sierpinski(TelaLimite& t, int nivel, double divisor, const std::function<void()>& mostra) {
   const GeradorSierpinski g(divisor);
-  PreencheTriangulo(t, g.CantosDoTriangulo(), RGB(0, 0, 0));
+  PreencheTriangulo(t, g.CantosDoTriangulo(), g.ExatosDoTriangulo(), RGB(0, 0, 0));
   mostra();
   GeradorSierpinski::RetiraTriangulos(static_cast<std::int16_t>(nivel), [&](const float& p, const float& q, const float& r) {
-    PreencheTriangulo(t, g.CantosDoBuraco(p, q, r), RGB(255, 255, 255));
+    PreencheTriangulo(t, g.CantosDoBuraco(p, q, r), g.ExatosDoBuraco(p, q, r), RGB(255, 255, 255));
     mostra();
   });
 }

@@ -57,9 +57,9 @@ void SierpinskiNivelDez(benchmark::State& estado) {
   const GeradorSierpinski g(1);
   for (auto _ : estado) {
     tela.Cls();
-    PreencheTriangulo(tela, g.CantosDoTriangulo(), RGB(0, 0, 0));
+    PreencheTriangulo(tela, g.CantosDoTriangulo(), g.ExatosDoTriangulo(), RGB(0, 0, 0));
     GeradorSierpinski::RetiraTriangulos(10, [&](const float& p, const float& q, const float& r) {
-      PreencheTriangulo(tela, g.CantosDoBuraco(p, q, r), RGB(255, 255, 255));
+      PreencheTriangulo(tela, g.CantosDoBuraco(p, q, r), g.ExatosDoBuraco(p, q, r), RGB(255, 255, 255));
     });
     benchmark::DoNotOptimize(tela.image().constBits());
   }

@@ -58,12 +58,17 @@ qint64 potencia(qint64 n, int k) {
   return p;
 }
 
-double areaDoPoligono(const QPoint* p, int n) {
+// A polygon's area where the figure has its corners, or on its pixels where
+// the generator gave only those.
+double areaDoPoligono(const Gravacao& gravacao, const Peca& peca) {
+  const QPoint* pixels = gravacao.cantos(peca);
+  const PontoExato* exatos = gravacao.exatos(peca);
+  const auto canto = [&](int i) { return exatos != nullptr ? QPointF(exatos[i].x, exatos[i].y) : QPointF(pixels[i]); };
   double dobro = 0;
-  for (int i = 0; i < n; ++i) {
-    const QPoint& a = p[i];
-    const QPoint& b = p[(i + 1) % n];
-    dobro += double(a.x()) * b.y() - double(b.x()) * a.y();
+  for (int i = 0; i < peca.quantos; ++i) {
+    const QPointF a = canto(i);
+    const QPointF b = canto((i + 1) % peca.quantos);
+    dobro += a.x() * b.y() - b.x() * a.y();
   }
   return std::abs(dobro) / 2;
 }
@@ -97,7 +102,10 @@ const std::vector<FractalDoCatalogo>& Fractais() {
           {"sierpinski-pontos", "Triângulo de Sierpinski - Construção por Pontos",
            "Triângulo de Sierpinski por pontos", "pontos", "ponto", Medida::Nenhuma, "", -1, 3, 0.5, "1/2", true,
            "cada ponto anda metade do caminho até um canto sorteado",
-           [](int pedidos) { return qint64(PontosDoLote(pedidos)); }, {}, {}}),
+           [](int pedidos) { return qint64(PontosDoLote(pedidos)); }, {}, {}, false,
+           "Cada lote de N pontos pedidos marca N − 21 pontos: as 20 primeiras jogadas só trazem o ponto para "
+           "dentro do triângulo e a última não é feita; um ponto que cai num pixel já marcado conta de novo, por "
+           "isso a figura tem menos pixels acesos que pontos."}),
       fractal<frmCantor, FrmFigCantor>(
           {"cantor", "Conjunto de Cantor", "Conjunto de Cantor", "segmentos", "segmento", Medida::Comprimento, "twips",
            6, 2, 1.0 / 3, "1/3", true, "cada segmento perde o terço do meio e deixa 2 com 1/3 do seu comprimento",
@@ -131,6 +139,19 @@ const FractalDoCatalogo& Catalogo(const char* nome) {
   const FractalDoCatalogo* f = ProcuraFractal(QLatin1String(nome));
   Q_ASSERT_X(f != nullptr, "Catalogo", nome);
   return f != nullptr ? *f : Fractais().front();
+}
+
+QString SeisAlgarismos(double valor, const QLocale& local) {
+  if (!std::isfinite(valor)) return {};
+  if (valor == 0) return QStringLiteral("0");
+  const int casas = std::max(0, 5 - static_cast<int>(std::floor(std::log10(std::abs(valor)))));
+  QString texto = local.toString(valor, 'f', casas);
+  if (casas > 0) {
+    const QChar virgula = local.decimalPoint().front();
+    while (texto.endsWith(QLatin1Char('0'))) texto.chop(1);
+    if (texto.endsWith(virgula)) texto.chop(1);
+  }
+  return texto;
 }
 
 QString DescreveNivel(const FractalDoCatalogo& f, int nivel, const QString& detalhe) {
@@ -179,10 +200,10 @@ Numeros Conta(const FractalDoCatalogo& f, int valor, const Gravacao& gravacao) {
     case Medida::Area:
       if (!pecas.empty() && pecas.front().tipo == Peca::Poligono) {
         // A black triangle, then the white holes cut out of it.
-        n.medida = areaDoPoligono(gravacao.cantos(pecas.front()), pecas.front().quantos);
+        n.medida = areaDoPoligono(gravacao, pecas.front());
         for (std::size_t i = 1; i < pecas.size(); ++i) {
           if (pecas[i].tipo != Peca::Poligono) continue;
-          n.medida -= areaDoPoligono(gravacao.cantos(pecas[i]), pecas[i].quantos);
+          n.medida -= areaDoPoligono(gravacao, pecas[i]);
         }
       } else {
         // Circles: all of them counted, the area of the newest generation,

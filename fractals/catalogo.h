@@ -6,6 +6,7 @@
 // fractal is its folder and one row of this table.
 
 #include <QImage>
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -46,6 +47,9 @@ struct FractalDoCatalogo {
   // Whether the generator draws a piece again later: such a piece is
   // measured once.
   bool redesenha = false;
+  // What a count means where it can surprise a reader of the numbers; one
+  // line under the table and on the worksheet, or nullptr.
+  const char* notaDaContagem = nullptr;
 
   bool temNivel() const { return nivelMaximo >= 0; }
   // log N / log(1/r), the similarity dimension; NaN where it has none.
@@ -67,6 +71,10 @@ QString DescreveNivel(const FractalDoCatalogo& f, int nivel, const QString& deta
 // A box of the chaos game after `lotes` batches of `pedidos` points each:
 // "Triângulo de Sierpinski por pontos: 29.937 pontos".
 QString DescrevePontos(const FractalDoCatalogo& f, qint64 lotes, int pedidos);
+
+// A measured number to six significant digits, as the table, the CSV and the
+// worksheet print it ("400", "56,25", "1,26186"); empty for NaN.
+QString SeisAlgarismos(double valor, const QLocale& local);
 
 // The figure the user asks for.
 struct Pedido {

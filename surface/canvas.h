@@ -19,6 +19,13 @@ struct PontoPixel {
   friend bool operator==(const PontoPixel&, const PontoPixel&) = default;
 };
 
+// A point in the surface's own coordinate system, before it is brought to a
+// pixel.
+struct PontoExato {
+  double x = 0;
+  double y = 0;
+};
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -44,6 +51,12 @@ class Canvas {
   // A polygon in device pixels, filled with FillColor (with FillStyle 0) and
   // outlined in the foreground colour.
   void Polygon(const PontoPixel* pontos, int quantos) { desenhaPoligono(pontos, quantos); }
+  // The same polygon, with its corners also where the figure has them before
+  // they were rounded to pixels: a surface that measures the figure measures
+  // those, one that draws draws the pixels.
+  void Polygon(const PontoPixel* pontos, const PontoExato* exatos, int quantos) {
+    desenhaPoligonoExato(pontos, exatos, quantos);
+  }
 
   // 0 = solid fill, 1 = transparent (the start value).
   virtual void setFillStyle(int estilo) = 0;
@@ -58,6 +71,10 @@ class Canvas {
   virtual void desenhaCirculo(float x, float y, float raio, std::optional<Cor> cor) = 0;
   virtual void desenhaPonto(float x, float y, Cor cor) = 0;
   virtual void desenhaPoligono(const PontoPixel* pontos, int quantos) = 0;
+  virtual void desenhaPoligonoExato(const PontoPixel* pontos, const PontoExato* exatos, int quantos) {
+    (void)exatos;
+    desenhaPoligono(pontos, quantos);
+  }
 };
 
 }  // namespace velquora

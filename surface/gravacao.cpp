@@ -1,6 +1,7 @@
 #include "gravacao.h"
 
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 namespace velquora {
@@ -29,6 +30,7 @@ Gravacao::~Gravacao() { superficie_.setEspelho(nullptr); }
 void Gravacao::limpa() {
   pecas_.clear();
   cantos_.clear();
+  exatos_.clear();
 }
 
 void Gravacao::desenhaLinha(float x1, float y1, float x2, float y2, std::optional<Cor> cor) {
@@ -81,7 +83,48 @@ void Gravacao::desenhaPoligono(const PontoPixel* pontos, int quantos) {
   pecas_.push_back(p);
 }
 
-void Gravacao::pinta(QPainter& pintor) const {
+void Gravacao::desenhaPoligonoExato(const PontoPixel* pontos, const PontoExato* exatos, int quantos) {
+  const std::size_t antes = pecas_.size();
+  desenhaPoligono(pontos, quantos);
+  if (pecas_.size() == antes) return;
+  pecas_.back().exato = static_cast<int>(exatos_.size());
+  exatos_.insert(exatos_.end(), exatos, exatos + quantos);
+}
+
+QByteArray Gravacao::svgDosPontos() const {
+  // One path for each colour, in the order the colours first appear; every
+  // square starts with a move relative to the start of the one before (the
+  // point where the last square's "z" leaves the pen).
+  struct Caminho {
+    Cor cor;
+    QByteArray d;
+    QPointF ultimo;
+  };
+  std::vector<Caminho> caminhos;
+  const auto numero = [](double v) { return QByteArray::number(v, 'g', 10); };
+  for (const Peca& p : pecas_) {
+    if (p.tipo != Peca::Ponto) continue;
+    auto c = std::find_if(caminhos.begin(), caminhos.end(), [&](const Caminho& k) { return k.cor == p.cor; });
+    if (c == caminhos.end()) {
+      caminhos.push_back({p.cor, QByteArray(), QPointF()});
+      c = caminhos.end() - 1;
+      c->d += 'M' + numero(p.a.x()) + ' ' + numero(p.a.y());
+    } else {
+      const double dy = p.a.y() - c->ultimo.y();
+      c->d += 'm' + numero(p.a.x() - c->ultimo.x()) + (dy < 0 ? "" : " ") + numero(dy);
+    }
+    const QByteArray w = numero(p.largura);
+    c->d += 'h' + w + 'v' + w + "h-" + w + 'z';
+    c->ultimo = p.a;
+  }
+  QByteArray svg;
+  for (const Caminho& c : caminhos) {
+    svg += "<path fill=\"" + qcor(c.cor).name().toLatin1() + "\" stroke=\"none\" d=\"" + c.d + "\"/>\n";
+  }
+  return svg;
+}
+
+void Gravacao::pinta(QPainter& pintor, bool comPontos) const {
   for (const Peca& p : pecas_) {
     switch (p.tipo) {
       case Peca::Linha:
@@ -94,6 +137,7 @@ void Gravacao::pinta(QPainter& pintor) const {
         pintor.drawEllipse(p.a, p.b.x(), p.b.x());
         break;
       case Peca::Ponto:
+        if (!comPontos) break;
         pintor.fillRect(QRectF(p.a, QSizeF(p.largura, p.largura)), qcor(p.cor));
         break;
       case Peca::Poligono:

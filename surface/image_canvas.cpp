@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "twips.h"
 
@@ -332,6 +333,14 @@ void ImageCanvas::desenhaPonto(float x, float y, Cor c) {
     return piso(centro - lado / 2.0 + 0.5);
   };
   alterou(rasteriser().quadrado(inicio(p.x()), inicio(p.y()), lado, rgb(c)));
+}
+
+void ImageCanvas::desenhaPoligonoExato(const PontoPixel* pontos, const PontoExato* exatos, int quantos) {
+  // The mirror gets the exact corners; the image, the pixels.
+  Canvas* espelho = std::exchange(espelho_, nullptr);
+  if (espelho != nullptr) espelho->Polygon(pontos, exatos, quantos);
+  desenhaPoligono(pontos, quantos);
+  espelho_ = espelho;
 }
 
 void ImageCanvas::desenhaPoligono(const PontoPixel* pontos, int quantos) {

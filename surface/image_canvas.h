@@ -126,6 +126,7 @@ class ImageCanvas : public Canvas {
   void desenhaCirculo(float x, float y, float raio, std::optional<Cor> cor) override;
   void desenhaPonto(float x, float y, Cor cor) override;
   void desenhaPoligono(const PontoPixel* pontos, int quantos) override;
+  void desenhaPoligonoExato(const PontoPixel* pontos, const PontoExato* exatos, int quantos) override;
 
  private:
   // Brings the image to the area's size and the mapping up to date: once per

@@ -80,7 +80,7 @@ void FrmFigTriangSierpinski::DesenhaNivel() {
   // The full-size box, 401 x 347 pixels, of which the figure takes half.
   img->setHeight(GeradorSierpinski::AlturaDaCaixa());
   img->setWidth(GeradorSierpinski::LarguraDaCaixa());
-  PreencheTriangulo(*img, gerador_.CantosDoTriangulo(), RGB(0, 0, 0));
+  PreencheTriangulo(*img, gerador_.CantosDoTriangulo(), gerador_.ExatosDoTriangulo(), RGB(0, 0, 0));
   img->Refresh();
   if (k < 1) return;
   GeradorSierpinski::RetiraTriangulos(
@@ -89,7 +89,7 @@ void FrmFigTriangSierpinski::DesenhaNivel() {
 
 void FrmFigTriangSierpinski::RetiraTriangulo(const float& p, const float& q, const float& r) {
   PictureBox* img = NivelAtual == 1 ? Img2 : NivelAtual == 2 ? Img3 : Img4;
-  PreencheTriangulo(*img, gerador_.CantosDoBuraco(p, q, r), RGB(255, 255, 255));
+  PreencheTriangulo(*img, gerador_.CantosDoBuraco(p, q, r), gerador_.ExatosDoBuraco(p, q, r), RGB(255, 255, 255));
   img->Refresh();
 }
 

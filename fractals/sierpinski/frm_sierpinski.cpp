@@ -62,14 +62,14 @@ void FrmSierpinski::botGerar_Click() {
   // Height first, then width: 347.41016 and 401 pixels.
   Img->setHeight(GeradorSierpinski::AlturaDaCaixa());
   Img->setWidth(GeradorSierpinski::LarguraDaCaixa());
-  PreencheTriangulo(*Img, gerador_.CantosDoTriangulo(), RGB(0, 0, 0));
+  PreencheTriangulo(*Img, gerador_.CantosDoTriangulo(), gerador_.ExatosDoTriangulo(), RGB(0, 0, 0));
   if (L == 0) return;
   GeradorSierpinski::RetiraTriangulos(
       L, [this](const float& p, const float& q, const float& r) { RetiraTriangulo(p, q, r); });
 }
 
 void FrmSierpinski::RetiraTriangulo(const float& p, const float& q, const float& r) {
-  PreencheTriangulo(*Img, gerador_.CantosDoBuraco(p, q, r), RGB(255, 255, 255));
+  PreencheTriangulo(*Img, gerador_.CantosDoBuraco(p, q, r), gerador_.ExatosDoBuraco(p, q, r), RGB(255, 255, 255));
 }
 
 PictureBox* FrmSierpinski::caixaDaFigura() const { return Picture1; }

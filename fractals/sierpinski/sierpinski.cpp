@@ -49,6 +49,18 @@ TrianguloPixel GeradorSierpinski::CantosDoTriangulo() const {
            {pixel(c.x / d), pixel(c.y / d)}}};
 }
 
+TrianguloExato GeradorSierpinski::ExatosDoTriangulo() const {
+  const double Lado = LadoInicial;
+  const double d = divisor_;
+  return {{{Lado / d, 0}, {Lado / 2 / d, Lado * std::sqrt(3.0) / 2 / d}, {0, 0}}};
+}
+
+TrianguloExato GeradorSierpinski::ExatosDoBuraco(float p, float q, float r) const {
+  const double d = divisor_;
+  const double yBase = q + r * std::sqrt(3.0) / 2;
+  return {{{(double(p) + double(r) / 2) / d, yBase / d}, {(double(p) - double(r) / 2) / d, yBase / d}, {p / d, q / d}}};
+}
+
 TrianguloPixel GeradorSierpinski::CantosDoBuraco(float p, float q, float r) const {
   // The program's types: p + r / 2 is a single-precision sum, the terms with
   // the square root are double precision.
@@ -85,10 +97,10 @@ void GeradorSierpinski::RetiraTriangulos(std::int16_t L, const RetiraTrianguloFn
   }
 }
 
-void PreencheTriangulo(Canvas& superficie, const TrianguloPixel& pontos, Cor cor) {
+void PreencheTriangulo(Canvas& superficie, const TrianguloPixel& pontos, const TrianguloExato& exatos, Cor cor) {
   superficie.setFillColor(cor);
   superficie.setFillStyle(0);
-  superficie.Polygon(pontos.data(), 3);
+  superficie.Polygon(pontos.data(), exatos.data(), 3);
 }
 
 }  // namespace velquora

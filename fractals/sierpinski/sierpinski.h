@@ -45,8 +45,10 @@ class TabelaCantos {
   std::vector<Canto> cantos_;
 };
 
-// Three device points, in the order they are handed to Polygon.
+// Three device points, in the order they are handed to Polygon, and the same
+// before they are rounded.
 using TrianguloPixel = std::array<PontoPixel, 3>;
+using TrianguloExato = std::array<PontoExato, 3>;
 
 // The hole routine of a window: (p, q) is the upper apex of the hole, r its
 // side, in full-size pixels. Taken by reference, as the program does, and
@@ -78,11 +80,13 @@ class GeradorSierpinski {
   // (400, 0), (200, 346), (0, 0) at full size; (200, 0), (100, 173), (0, 0)
   // at half size.
   TrianguloPixel CantosDoTriangulo() const;
+  TrianguloExato ExatosDoTriangulo() const;
 
   // The corners of the hole with upper apex (p, q) and side r: (p + r / 2, q
   // + r * sqrt(3) / 2), (p - r / 2, q + r * sqrt(3) / 2), (p, q), each
   // divided by the divisor and rounded as above.
   TrianguloPixel CantosDoBuraco(float p, float q, float r) const;
+  TrianguloExato ExatosDoBuraco(float p, float q, float r) const;
 
   // The holes of levels 1 to L (L >= 1), in drawing order: for i = 1 to L the
   // side is halved and the 3^(i-1) triangles of the table are visited in
@@ -97,8 +101,9 @@ class GeradorSierpinski {
 
 // Fills the triangle with `cor` and outlines it in the foreground colour: the
 // steps of the program before each Polygon call (FillColor, FillStyle 0) and
-// the call itself, with three points and a count of 3.
-void PreencheTriangulo(Canvas& superficie, const TrianguloPixel& pontos, Cor cor);
+// the call itself, with three points and a count of 3, and the corners before
+// rounding for a surface that measures.
+void PreencheTriangulo(Canvas& superficie, const TrianguloPixel& pontos, const TrianguloExato& exatos, Cor cor);
 
 // Holes a level-L figure has: (3^L - 1) / 2.
 constexpr std::int32_t BuracosDoNivel(int L) {

@@ -1,5 +1,6 @@
 // velquora-render as its users run it: the real binary, its files read back.
 
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -100,12 +101,12 @@ class TstRender : public QObject {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("elemento");
     QTest::addColumn<int>("quantos");
-    // Lines are polylines, circles circles, polygons closed paths, points
-    // one-pixel squares; the background is one more square.
+    // Lines are polylines, circles circles, polygons closed paths, the
+    // points one path per corner colour; the background is a square.
     QTest::newRow("arvore: 1 + 3 (2^4 - 1) lines") << "arvore" << QStringList{"--nivel", "4"} << "polyline" << 46;
     QTest::newRow("tetracirculo: 21 circles") << "tetracirculo" << QStringList{"--nivel", "2"} << "circle" << 21;
     QTest::newRow("sierpinski: 1 + 13 polygons") << "sierpinski" << QStringList{"--nivel", "3"} << "path" << 14;
-    QTest::newRow("sierpinski-pontos: 9979 points") << "sierpinski-pontos" << QStringList{} << "rect" << 9980;
+    QTest::newRow("sierpinski-pontos: 9979 points") << "sierpinski-pontos" << QStringList{} << "path" << 3;
     // The four panels of the window, levels 0, 1, 2 and 6: 3 + 12 + 48 +
     // 12288 lines.
     QTest::newRow("floco-de-neve sequence") << "floco-de-neve" << QStringList{"--sequencia"} << "polyline" << 12351;
@@ -128,6 +129,17 @@ class TstRender : public QObject {
     QVERIFY(!xml.hasError());
     QCOMPARE(contagem.value(elemento), quantos);
     QCOMPARE(contagem.value(QStringLiteral("image")), 0);
+    if (fractal != QLatin1String("sierpinski-pontos")) return;
+    // A few bytes a point, and the same picture as the PNG.
+    QVERIFY2(f.size() < 16 * 9979, qPrintable(QString::number(f.size())));
+    const QString png = arquivo(QStringLiteral("pontos.png"));
+    QCOMPARE(executa({fractal, "-o", png}).codigo, 0);
+    const QImage daJanela = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QImage doSvg(daJanela.size(), QImage::Format_RGB32);
+    QPainter pintor(&doSvg);
+    QSvgRenderer(svg).render(&pintor);
+    pintor.end();
+    QCOMPARE(doSvg, daJanela);
   }
 
   void worksheetHasAPagePerFourStagesAndTheirNumbers_data() {
@@ -169,28 +181,29 @@ class TstRender : public QObject {
     using F = std::function<double(int)>;
     const auto pot = [](double b, int n) { return std::pow(b, n); };
     QTest::newRow("curva-koch") << "curva-koch" << QList<int>{1, 3, 6} << F([=](int n) { return pot(4, n); })
-                                << F([=](int n) { return pot(4.0 / 3, n); }) << 1e-5 << "1.261859507";
+                                << F([=](int n) { return pot(4.0 / 3, n); }) << 1e-5 << "1.26186";
     QTest::newRow("floco-de-neve") << "floco-de-neve" << QList<int>{0, 2, 5} << F([=](int n) { return 3 * pot(4, n); })
-                                   << F([=](int n) { return pot(4.0 / 3, n); }) << 1e-5 << "1.261859507";
-    // Holes are cut at whole pixels: the black area keeps (3/4)^n only
-    // roughly.
-    QTest::newRow("sierpinski") << "sierpinski" << QList<int>{1, 4, 8} << F([=](int n) { return (pot(3, n) - 1) / 2; })
-                                << F([=](int n) { return pot(0.75, n); }) << 0.02 << "1.584962501";
+                                   << F([=](int n) { return pot(4.0 / 3, n); }) << 1e-5 << "1.26186";
+    // The area is measured on the holes' own corners, not on their pixels:
+    // (3/4)^n within 0,01 %.
+    QTest::newRow("sierpinski") << "sierpinski" << QList<int>{1, 2, 3, 4, 5, 6}
+                                << F([=](int n) { return (pot(3, n) - 1) / 2; }) << F([=](int n) { return pot(0.75, n); })
+                                << 1e-4 << "1.58496";
     QTest::newRow("cantor") << "cantor" << QList<int>{1, 3, 6} << F([=](int n) { return pot(2, n); })
-                            << F([=](int n) { return pot(2.0 / 3, n); }) << 1e-5 << "0.6309297536";
+                            << F([=](int n) { return pot(2.0 / 3, n); }) << 1e-5 << "0.63093";
     QTest::newRow("peano") << "peano" << QList<int>{1, 3, 5} << F([=](int n) { return pot(9, n); })
                            << F([=](int n) { return pot(3, n); }) << 1e-5 << "2";
     QTest::newRow("tetracirculo") << "tetracirculo" << QList<int>{1, 3, 5}
                                   << F([=](int n) { return (pot(4, n + 1) - 1) / 3; })
                                   << F([=](int n) { return pot(4 / pot(std::sqrt(2.0) + 1, 2), n); }) << 1e-5
-                                  << "1.572879403";
+                                  << "1.57288";
     QTest::newRow("arvore") << "arvore" << QList<int>{1, 7, 15} << F([=](int n) { return pot(2, n + 1) - 1; })
                             << F([=](int n) { return (pot(1.2, n + 1) - 1) / 0.2; }) << 1e-5 << "";
     // The panels of 2,500 to 50,000 points, stages 0 to 3: a batch of N
     // plots N - 21 points.
     QTest::newRow("sierpinski-pontos") << "sierpinski-pontos" << QList<int>{0, 1, 3}
                                        << F([](int i) { return double(ContagensDosPaineis[i] - 21); })
-                                       << F([](int) { return NAN; }) << 0.0 << "1.584962501";
+                                       << F([](int) { return NAN; }) << 0.0 << "1.58496";
   }
   void statisticsMatchTheClosedFormulas() {
     QFETCH(QString, fractal);

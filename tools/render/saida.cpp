@@ -1,5 +1,6 @@
 #include "saida.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QLocale>
 #include <QPageSize>
@@ -35,6 +36,9 @@ QString nomeDaMedida(Medida m) {
 
 QString numero(double valor, int casas) { return std::isnan(valor) ? QStringLiteral("—") : pt().toString(valor, 'f', casas); }
 
+// The table's numbers: six significant digits, a dash for none.
+QString medido(double valor) { return std::isnan(valor) ? QStringLiteral("—") : SeisAlgarismos(valor, pt()); }
+
 QString razao(const FractalDoCatalogo& f) {
   return QStringLiteral("%1 = %2").arg(QString::fromUtf8(f.razaoTexto), pt().toString(f.razao, 'f', 3));
 }
@@ -48,6 +52,20 @@ void preparaSvg(QSvgGenerator& svg, QIODevice& destino, QSize pixels, double esc
   svg.setViewBox(QRect(QPoint(0, 0), pixels));
   svg.setTitle(titulo);
   svg.setDescription(QStringLiteral("Desenhado por velquora-render"));
+}
+
+// QSvgGenerator writes a square element for every point; the points go in
+// as paths of their own instead (see Gravacao::svgDosPontos), after
+// everything else the generator wrote.
+void acrescentaPontos(QByteArray& svg, const QByteArray& pontos) {
+  const qsizetype fim = svg.lastIndexOf("</svg>");
+  if (!pontos.isEmpty() && fim >= 0) svg.insert(fim, pontos);
+}
+
+QByteArray emGrupo(const QByteArray& elementos, QPoint lugar) {
+  if (elementos.isEmpty()) return {};
+  return "<g transform=\"translate(" + QByteArray::number(lugar.x()) + ' ' + QByteArray::number(lugar.y()) + ")\">\n" +
+         elementos + "</g>\n";
 }
 
 }  // namespace
@@ -66,10 +84,14 @@ void SvgDoNivel(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice& des
   QSvgGenerator svg;
   const QString titulo = f.temNivel() ? QStringLiteral("%1, nível %2").arg(QString::fromUtf8(f.titulo)).arg(pedido.nivel)
                                       : QStringLiteral("%1, %2 pontos").arg(QString::fromUtf8(f.titulo), pt().toString(pedido.pontos));
-  preparaSvg(svg, destino, superficie->tamanhoImagem(), pedido.escala, titulo);
+  QBuffer documento;
+  preparaSvg(svg, documento, superficie->tamanhoImagem(), pedido.escala, titulo);
   QPainter p(&svg);
   p.fillRect(QRect(QPoint(0, 0), superficie->tamanhoImagem()), qcor(superficie->BackColor()));
-  gravacao.pinta(p);
+  gravacao.pinta(p, false);
+  p.end();
+  acrescentaPontos(documento.buffer(), gravacao.svgDosPontos());
+  destino.write(documento.buffer());
 }
 
 QImage ImagemDaSequencia(const FractalDoCatalogo& f) {
@@ -86,7 +108,9 @@ void SvgDaSequencia(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice&
   ClicaRotulos(*janela);
 
   QSvgGenerator svg;
-  preparaSvg(svg, destino, janela->size(), pedido.escala, janela->windowTitle());
+  QBuffer documento;
+  QByteArray pontos;
+  preparaSvg(svg, documento, janela->size(), pedido.escala, janela->windowTitle());
   QPainter p(&svg);
   p.fillRect(janela->rect(), janela->palette().color(QPalette::Window));
   // Parents come before the boxes they hold, so each box covers its parent.
@@ -106,7 +130,8 @@ void SvgDaSequencia(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice&
     p.setClipRect(visivel);
     p.fillRect(visivel, qcor(caixa->BackColor()));
     p.translate(lugar.topLeft());
-    gravacoes[static_cast<std::size_t>(i)]->pinta(p);
+    gravacoes[static_cast<std::size_t>(i)]->pinta(p, false);
+    pontos += emGrupo(gravacoes[static_cast<std::size_t>(i)]->svgDosPontos(), lugar.topLeft());
     p.restore();
   }
   for (QLabel* rotulo : janela->findChildren<QLabel*>()) {
@@ -114,6 +139,9 @@ void SvgDaSequencia(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice&
     p.setPen(rotulo->palette().color(QPalette::WindowText));
     p.drawText(QRect(rotulo->mapTo(janela.get(), QPoint(0, 0)), rotulo->size()), int(rotulo->alignment()), rotulo->text());
   }
+  p.end();
+  acrescentaPontos(documento.buffer(), pontos);
+  destino.write(documento.buffer());
 }
 
 int Folha(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice& destino) {
@@ -155,12 +183,16 @@ int Folha(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice& destino) 
                    .arg(inversa)
                    .arg(numero(f.dimensao(), 3));
     }
+    if (f.notaDaContagem != nullptr) regra += QLatin1Char(' ') + QString::fromUtf8(f.notaDaContagem);
+    // The rule takes the lines it needs, at least the room of two.
+    const int quebra = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const QRectF linhaRegra(0, 11 * mm, folha.width(), 12 * mm);
-    p.drawText(linhaRegra, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, regra);
+    const double fimDaRegra = std::max(linhaRegra.bottom(), p.boundingRect(linhaRegra, quebra, regra).bottom());
+    p.drawText(QRectF(linhaRegra.topLeft(), QPointF(linhaRegra.right(), fimDaRegra)), quebra, regra);
     p.setPen(QColor(160, 160, 160));
-    p.drawLine(QPointF(0, 24 * mm), QPointF(folha.width(), 24 * mm));
+    p.drawLine(QPointF(0, fimDaRegra + 1 * mm), QPointF(folha.width(), fimDaRegra + 1 * mm));
 
-    const double topo = 27 * mm;
+    const double topo = fimDaRegra + 4 * mm;
     const double rodape = 8 * mm;
     const double alturaLinha = (folha.height() - topo - rodape) / EtapasPorPagina;
     for (int k = 0; k < EtapasPorPagina; ++k) {
@@ -210,7 +242,7 @@ QString Tabela(const FractalDoCatalogo& f, const Pedido& pedido, bool csv) {
     saida += f.temNivel() ? QStringLiteral("nivel") : QStringLiteral("pontos");
     saida += QStringLiteral(",pecas,medida,fracao,razao,dimensao\n");
     for (const Etapa& e : etapas) {
-      const auto real = [&](double v) { return std::isnan(v) ? QString() : c.toString(v, 'g', 10); };
+      const auto real = [&](double v) { return SeisAlgarismos(v, c); };
       saida += QStringLiteral("%1,%2,%3,%4,%5,%6\n")
                    .arg(e.valor)
                    .arg(e.numeros.pecas)
@@ -227,8 +259,8 @@ QString Tabela(const FractalDoCatalogo& f, const Pedido& pedido, bool csv) {
   std::vector<QStringList> linhas{cabeca};
   for (const Etapa& e : etapas) {
     QStringList l{f.temNivel() ? QString::number(e.valor) : pt().toString(e.valor), pt().toString(e.numeros.pecas)};
-    if (medida) l << numero(e.numeros.medida, 2) << numero(e.numeros.fracao * 100, 2) + QLatin1Char('%');
-    l << razao(f) << numero(f.dimensao(), 3);
+    if (medida) l << medido(e.numeros.medida) << medido(e.numeros.fracao * 100) + QLatin1Char('%');
+    l << QStringLiteral("%1 = %2").arg(QString::fromUtf8(f.razaoTexto), medido(f.razao)) << medido(f.dimensao());
     linhas.push_back(l);
   }
   std::vector<int> largura(static_cast<std::size_t>(cabeca.size()), 0);
@@ -238,6 +270,7 @@ QString Tabela(const FractalDoCatalogo& f, const Pedido& pedido, bool csv) {
   saida += QStringLiteral("%1: a cada passo, %2.").arg(QString::fromUtf8(f.titulo), QString::fromUtf8(f.regra));
   if (qstrcmp(f.nome, "arvore") == 0) saida += QStringLiteral(" Ângulo de bifurcação: %1 graus.").arg(pedido.angulo);
   saida += QLatin1Char('\n');
+  if (f.notaDaContagem != nullptr) saida += QString::fromUtf8(f.notaDaContagem) + QLatin1Char('\n');
   for (const QStringList& l : linhas) {
     QString texto;
     for (int j = 0; j < l.size(); ++j) {
