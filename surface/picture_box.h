@@ -48,6 +48,11 @@ class PictureBox : public QWidget, public ImageCanvas {
   // ratio.
   QRect areaNaJanela() const;
 
+  // Draws at `razao` device pixels per logical pixel whatever the screen's,
+  // for a figure made again at another resolution (a file, a page); 0
+  // follows the screen again. What is drawn afterwards takes the ratio.
+  void setRazaoFixa(qreal razao);
+
  protected:
   bool event(QEvent* evento) override;
   void paintEvent(QPaintEvent* evento) override;
@@ -67,7 +72,10 @@ class PictureBox : public QWidget, public ImageCanvas {
   // The logical rectangle of the box that device pixels of the image cover.
   QRect emLogico(const QRect& dispositivo) const;
 
+  qreal razaoDaTela() const { return razaoFixa_ > 0 ? razaoFixa_ : devicePixelRatioF(); }
+
   bool moldura_ = true;
+  qreal razaoFixa_ = 0;
 
   // The window's ratio and the box's device size, measured for this logical
   // size and place: asking the window for them at every line would cost more

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "fractals/shell/salvar_imprimir.h"
 #include "surface/picture_box.h"
 
 namespace velquora {
@@ -17,15 +18,17 @@ bool Iguais(const FiguraExplorada& a, const FiguraExplorada& b) {
 
 AcessoAoExplorador::AcessoAoExplorador(PictureBox* caixa, const QList<PictureBox*>& sobre)
     : QObject(caixa), caixa_(caixa) {
+  QList<PictureBox*> caixas{caixa};
+  for (PictureBox* outra : sobre) {
+    if (outra != caixa && !caixas.contains(outra)) caixas << outra;
+  }
+  // "Salvar figura…" and "Imprimir…" come first under "Copiar figura".
+  acoes_ = new AcoesDaFigura(this, caixas);
   acao_ = new QAction(QStringLiteral("Explorar figura"), this);
   acao_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   acao_->setShortcutContext(Qt::WidgetShortcut);
   acao_->setEnabled(false);
   connect(acao_, &QAction::triggered, this, &AcessoAoExplorador::abre);
-  QList<PictureBox*> caixas{caixa};
-  for (PictureBox* outra : sobre) {
-    if (outra != caixa && !caixas.contains(outra)) caixas << outra;
-  }
   for (PictureBox* c : caixas) {
     c->addAction(acao_);
     c->installEventFilter(this);
@@ -41,11 +44,13 @@ AcessoAoExplorador::~AcessoAoExplorador() {
 void AcessoAoExplorador::mostra(const FiguraExplorada& figura) {
   figura_ = figura;
   acao_->setEnabled(true);
+  acoes_->mostra(figura);
 }
 
 void AcessoAoExplorador::esvazia() {
   figura_.reset();
   acao_->setEnabled(false);
+  acoes_->esvazia();
 }
 
 void AcessoAoExplorador::abre() {
