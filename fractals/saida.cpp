@@ -386,9 +386,10 @@ bool SvgDaFigura(const FiguraExplorada& figura, QIODevice& destino) {
   return destino.write(documento.buffer()) == documento.buffer().size();
 }
 
-void ImprimePagina(QPagedPaintDevice& pagina, QSizeF tamanho, const std::function<void(QPainter&, const QRectF&)>& pinta,
+bool ImprimePagina(QPagedPaintDevice& pagina, QSizeF tamanho, const std::function<void(QPainter&, const QRectF&)>& pinta,
                    const QStringList& linhas) {
-  QPainter p(&pagina);
+  QPainter p;
+  if (!p.begin(&pagina)) return false;
   const QRectF area(QPointF(0, 0), pagina.pageLayout().paintRectPixels(pagina.logicalDpiX()).size());
   const QFont titulo(QStringLiteral("Arial"), 14, QFont::Bold);
   const QFont normal(QStringLiteral("Arial"), 11);
@@ -410,13 +411,14 @@ void ImprimePagina(QPagedPaintDevice& pagina, QSizeF tamanho, const std::functio
     p.drawText(QRectF(area.left(), y, area.width(), altura), Qt::AlignLeft | Qt::AlignTop, linhas[i]);
     y += altura;
   }
+  return p.end();
 }
 
-void ImprimeFigura(const FiguraExplorada& figura, QPagedPaintDevice& pagina) {
+bool ImprimeFigura(const FiguraExplorada& figura, QPagedPaintDevice& pagina) {
   const std::unique_ptr<FiguraRefeita> r = refaz(figura, 1);
-  if (r == nullptr) return;
+  if (r == nullptr) return false;
   const QSizeF tamanho = r->raiz->size();
-  ImprimePagina(
+  return ImprimePagina(
       pagina, tamanho,
       [&](QPainter& p, const QRectF& alvo) {
         // In vectors, so that the lines are as sharp as the printer prints.

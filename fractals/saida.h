@@ -49,11 +49,11 @@ QStringList NumerosDaFigura(const FiguraExplorada& figura);
 // One page: a figure of `tamanho` logical pixels fitted to the page, its
 // proportions kept, and `linhas` under it (the first as a heading).
 // `pinta` paints the figure into the rectangle it is given, in the page's
-// device pixels.
-void ImprimePagina(QPagedPaintDevice& pagina, QSizeF tamanho, const std::function<void(QPainter&, const QRectF&)>& pinta,
+// device pixels. False when the page could not be printed.
+bool ImprimePagina(QPagedPaintDevice& pagina, QSizeF tamanho, const std::function<void(QPainter&, const QRectF&)>& pinta,
                    const QStringList& linhas);
 // A drawing box's figure on a page, in vectors, with its numbers.
-void ImprimeFigura(const FiguraExplorada& figura, QPagedPaintDevice& pagina);
+bool ImprimeFigura(const FiguraExplorada& figura, QPagedPaintDevice& pagina);
 
 // The A4 worksheet: the fractal's name and its rule, and for every stage its
 // figure with its numbers beside it, four stages a page, the figures drawn

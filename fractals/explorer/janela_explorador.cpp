@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "fractals/catalogo.h"
+#include "fractals/explorer/saida_do_explorador.h"
 #include "fractals/shell/acessibilidade.h"
 
 namespace velquora {
@@ -424,6 +425,8 @@ JanelaExplorador::JanelaExplorador(const FiguraExplorada& figura, QWidget* perto
   leiauteDaBarra_->addWidget(botaoEncaixar);
   leiauteDaBarra_->addWidget(ampliacao_);
   leiauteDaBarra_->addStretch(1);
+  saida_ = new SaidaDoExplorador(this);
+  leiauteDaBarra_->addWidget(saida_->botao());
   QToolButton* botaoTelaCheia = criaBotao(telaCheia_);
   leiauteDaBarra_->addWidget(botaoTelaCheia);
 
@@ -437,7 +440,8 @@ JanelaExplorador::JanelaExplorador(const FiguraExplorada& figura, QWidget* perto
   setTabOrder(nivel_, botaoReduzir);
   setTabOrder(botaoReduzir, botaoAmpliar);
   setTabOrder(botaoAmpliar, botaoEncaixar);
-  setTabOrder(botaoEncaixar, botaoTelaCheia);
+  setTabOrder(botaoEncaixar, saida_->botao());
+  setTabOrder(saida_->botao(), botaoTelaCheia);
 
   connect(nivel_, &QSpinBox::valueChanged, area_, [this] { area_->setNivel(nivel_->nivel()); });
   connect(area_, &AreaDoExplorador::mudou, this, &JanelaExplorador::atualiza);

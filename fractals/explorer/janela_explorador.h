@@ -72,6 +72,11 @@ class AreaDoExplorador : public QWidget {
   void encaixa();
 
   double log10Ampliacao() const;
+  // The view wanted, the level asked for (or NivelAtePixel) and the level
+  // the last frame drew.
+  const std::optional<Vista>& vista() const { return vista_; }
+  int nivel() const { return nivel_; }
+  int nivelMostrado() const { return nivel_ != NivelAtePixel ? nivel_ : resumo_.nivel; }
   bool podeReduzir() const;
   bool podeAmpliar() const;
   // What the view shows, for screen readers.
@@ -125,6 +130,8 @@ class AreaDoExplorador : public QWidget {
   int quadros_ = 0;
 };
 
+class SaidaDoExplorador;
+
 class JanelaExplorador : public QWidget {
   Q_OBJECT
 
@@ -140,6 +147,7 @@ class JanelaExplorador : public QWidget {
   ControleDeNivel* controleDeNivel() const { return nivel_; }
   QLabel* leituraDaAmpliacao() const { return ampliacao_; }
   bool controlesVisiveis() const { return barra_->isVisible(); }
+  SaidaDoExplorador* saida() const { return saida_; }
 
   void alternaTelaCheia();
 
@@ -171,6 +179,7 @@ class JanelaExplorador : public QWidget {
   QAction* sairDaTelaCheia_ = nullptr;
   QTimer esconde_;
   bool cheia_ = false;
+  SaidaDoExplorador* saida_ = nullptr;
 };
 
 }  // namespace velquora

@@ -92,7 +92,7 @@ std::optional<QString> SalvaComDialogo(QWidget* pai, const QString& titulo, cons
   return arquivo;
 }
 
-bool ImprimeComDialogo(QWidget* pai, const QString& documento, const std::function<void(QPrinter&)>& imprime) {
+bool ImprimeComDialogo(QWidget* pai, const QString& documento, const std::function<bool(QPrinter&)>& imprime) {
   QPrinter impressora(QPrinter::HighResolution);
   impressora.setDocName(documento);
   impressora.setCreator(QStringLiteral("Velquora"));
@@ -100,9 +100,21 @@ bool ImprimeComDialogo(QWidget* pai, const QString& documento, const std::functi
   dialogo.setObjectName(QStringLiteral("dialogoImprimir"));
   dialogo.setWindowTitle(QStringLiteral("Imprimir"));
   if (dialogo.exec() != QDialog::Accepted) return false;
-  const Ocupado ocupado;
-  imprime(impressora);
-  return true;
+  bool impresso = false;
+  {
+    const Ocupado ocupado;
+    impresso = imprime(impressora);
+  }
+  if (!impresso) {
+    QMessageBox caixa(QMessageBox::Critical, QStringLiteral("Imprimir"), QStringLiteral("A figura não foi impressa."),
+                      QMessageBox::Ok, pai);
+    caixa.setObjectName(QStringLiteral("falhaAoImprimir"));
+    const QString onde = impressora.outputFileName();
+    caixa.setInformativeText(onde.isEmpty() ? QStringLiteral("A impressora não aceitou o trabalho.")
+                                            : QStringLiteral("Não é possível escrever \"%1\".").arg(onde));
+    caixa.exec();
+  }
+  return impresso;
 }
 
 QString NomeSugerido(const FiguraExplorada& figura) {
@@ -129,7 +141,7 @@ std::optional<QString> SalvaFiguraDaCaixa(QWidget* pai, const FiguraExplorada& f
 
 bool ImprimeFiguraDaCaixa(QWidget* pai, const FiguraExplorada& figura) {
   return ImprimeComDialogo(pai, TituloDaFigura(figura),
-                           [&](QPrinter& impressora) { ImprimeFigura(figura, impressora); });
+                           [&](QPrinter& impressora) { return ImprimeFigura(figura, impressora); });
 }
 
 std::optional<QString> SalvaFolhaDeTrabalho(QWidget* pai, const FiguraExplorada& figura) {

@@ -47,8 +47,9 @@ std::optional<QString> SalvaComDialogo(QWidget* pai, const QString& titulo, cons
                                        const std::vector<FormatoDeArquivo>& formatos);
 
 // Opens Qt's print dialog, titled "Imprimir", and prints with `imprime` when
-// it is accepted. Returns whether it printed.
-bool ImprimeComDialogo(QWidget* pai, const QString& documento, const std::function<void(QPrinter&)>& imprime);
+// it is accepted; `imprime` returns false when the printer refused, which a
+// message box tells. Returns whether it printed.
+bool ImprimeComDialogo(QWidget* pai, const QString& documento, const std::function<bool(QPrinter&)>& imprime);
 
 // The name a saved file is offered under: "curva-koch-nivel-3".
 QString NomeSugerido(const FiguraExplorada& figura);
