@@ -62,7 +62,7 @@ qint64 potencia(qint64 n, int k) {
 // the generator gave only those.
 double areaDoPoligono(const Gravacao& gravacao, const Peca& peca) {
   const QPoint* pixels = gravacao.cantos(peca);
-  const PontoExato* exatos = gravacao.exatos(peca);
+  const PontoReal* exatos = gravacao.exatos(peca);
   const auto canto = [&](int i) { return exatos != nullptr ? QPointF(exatos[i].x, exatos[i].y) : QPointF(pixels[i]); };
   double dobro = 0;
   for (int i = 0; i < peca.quantos; ++i) {

@@ -21,7 +21,7 @@ struct PontoPixel {
 
 // A point in the surface's own coordinate system, before it is brought to a
 // pixel.
-struct PontoExato {
+struct PontoReal {
   double x = 0;
   double y = 0;
 };
@@ -54,7 +54,7 @@ class Canvas {
   // The same polygon, with its corners also where the figure has them before
   // they were rounded to pixels: a surface that measures the figure measures
   // those, one that draws draws the pixels.
-  void Polygon(const PontoPixel* pontos, const PontoExato* exatos, int quantos) {
+  void Polygon(const PontoPixel* pontos, const PontoReal* exatos, int quantos) {
     desenhaPoligonoExato(pontos, exatos, quantos);
   }
 
@@ -71,7 +71,7 @@ class Canvas {
   virtual void desenhaCirculo(float x, float y, float raio, std::optional<Cor> cor) = 0;
   virtual void desenhaPonto(float x, float y, Cor cor) = 0;
   virtual void desenhaPoligono(const PontoPixel* pontos, int quantos) = 0;
-  virtual void desenhaPoligonoExato(const PontoPixel* pontos, const PontoExato* exatos, int quantos) {
+  virtual void desenhaPoligonoExato(const PontoPixel* pontos, const PontoReal* exatos, int quantos) {
     (void)exatos;
     desenhaPoligono(pontos, quantos);
   }

@@ -83,7 +83,7 @@ void Gravacao::desenhaPoligono(const PontoPixel* pontos, int quantos) {
   pecas_.push_back(p);
 }
 
-void Gravacao::desenhaPoligonoExato(const PontoPixel* pontos, const PontoExato* exatos, int quantos) {
+void Gravacao::desenhaPoligonoExato(const PontoPixel* pontos, const PontoReal* exatos, int quantos) {
   const std::size_t antes = pecas_.size();
   desenhaPoligono(pontos, quantos);
   if (pecas_.size() == antes) return;

@@ -44,7 +44,7 @@ class Gravacao : public Canvas {
   const std::vector<Peca>& pecas() const { return pecas_; }
   const QPoint* cantos(const Peca& p) const { return cantos_.data() + p.primeiro; }
   // nullptr where the generator gave only pixels.
-  const PontoExato* exatos(const Peca& p) const { return p.exato < 0 ? nullptr : exatos_.data() + p.exato; }
+  const PontoReal* exatos(const Peca& p) const { return p.exato < 0 ? nullptr : exatos_.data() + p.exato; }
   void limpa();
 
   // Paints every piece again, in the surface's device pixels, with the pens
@@ -66,13 +66,13 @@ class Gravacao : public Canvas {
   void desenhaCirculo(float x, float y, float raio, std::optional<Cor> cor) override;
   void desenhaPonto(float x, float y, Cor cor) override;
   void desenhaPoligono(const PontoPixel* pontos, int quantos) override;
-  void desenhaPoligonoExato(const PontoPixel* pontos, const PontoExato* exatos, int quantos) override;
+  void desenhaPoligonoExato(const PontoPixel* pontos, const PontoReal* exatos, int quantos) override;
 
  private:
   ImageCanvas& superficie_;
   std::vector<Peca> pecas_;
   std::vector<QPoint> cantos_;
-  std::vector<PontoExato> exatos_;
+  std::vector<PontoReal> exatos_;
   int estilo_ = 1;
   Cor preenchimento_ = 0;
   int largura_ = 1;

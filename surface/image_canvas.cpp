@@ -111,6 +111,10 @@ void ImageCanvas::Cls() {
   acompanhaTamanho();
   imagem_.fill(cor(fundo_));
   aumentaAlterado(imagem_.rect());
+  if (!vazia_) {
+    vazia_ = true;
+    vaziaMudou();
+  }
 }
 
 void ImageCanvas::setBackColor(Cor c) {
@@ -266,6 +270,7 @@ void ImageCanvas::desenhaLinha(float x1, float y1, float x2, float y2, std::opti
   if (espelho_ != nullptr) {
     if (c) espelho_->Line(x1, y1, x2, y2, *c); else espelho_->Line(x1, y1, x2, y2);
   }
+  desenhouAlgo();
   acompanhaTamanho();
   const QPointF a = paraDispositivo(x1, y1), b = paraDispositivo(x2, y2);
   if (foraDoPlano(a) || foraDoPlano(b)) return;
@@ -291,6 +296,7 @@ void ImageCanvas::desenhaCirculo(float x, float y, float raio, std::optional<Cor
   if (espelho_ != nullptr) {
     if (c) espelho_->Circle(x, y, raio, *c); else espelho_->Circle(x, y, raio);
   }
+  desenhouAlgo();
   acompanhaTamanho();
   const QPointF centro = paraDispositivo(x, y);
   const double r = std::abs(raio * mapa_.fatorX);
@@ -321,6 +327,7 @@ void ImageCanvas::desenhaCirculo(float x, float y, float raio, std::optional<Cor
 
 void ImageCanvas::desenhaPonto(float x, float y, Cor c) {
   if (espelho_ != nullptr) espelho_->PSet(x, y, c);
+  desenhouAlgo();
   acompanhaTamanho();
   // The logical square of DrawWidth pixels round the pixel that holds the
   // point, as a square of whole device pixels of one size at every place.
@@ -335,7 +342,7 @@ void ImageCanvas::desenhaPonto(float x, float y, Cor c) {
   alterou(rasteriser().quadrado(inicio(p.x()), inicio(p.y()), lado, rgb(c)));
 }
 
-void ImageCanvas::desenhaPoligonoExato(const PontoPixel* pontos, const PontoExato* exatos, int quantos) {
+void ImageCanvas::desenhaPoligonoExato(const PontoPixel* pontos, const PontoReal* exatos, int quantos) {
   // The mirror gets the exact corners; the image, the pixels.
   Canvas* espelho = std::exchange(espelho_, nullptr);
   if (espelho != nullptr) espelho->Polygon(pontos, exatos, quantos);
@@ -346,6 +353,7 @@ void ImageCanvas::desenhaPoligonoExato(const PontoPixel* pontos, const PontoExat
 void ImageCanvas::desenhaPoligono(const PontoPixel* pontos, int quantos) {
   if (espelho_ != nullptr) espelho_->Polygon(pontos, quantos);
   if (quantos < 2) return;
+  desenhouAlgo();
   acompanhaTamanho();
   // The corners are logical pixels: scaled with the ratio, and moved as a
   // line's ends are, so that fill and outline keep their place.

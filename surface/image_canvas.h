@@ -48,6 +48,8 @@ class ImageCanvas : public Canvas {
 
   // Clears the drawing to the background colour.
   void Cls();
+  // Nothing drawn since the last Cls, or ever.
+  bool vazia() const { return vazia_; }
 
   void setFillStyle(int estilo) override;
   void setFillColor(Cor cor) override;
@@ -99,6 +101,8 @@ class ImageCanvas : public Canvas {
   // grows (with all of it, in device pixels of the image), and by Refresh; a
   // widget uses them to schedule or force a repaint of what changed.
   virtual void desenhou(const QRect& alterado) { (void)alterado; }
+  // Called when vazia() changes.
+  virtual void vaziaMudou() {}
   virtual void mostraAgora() {}
 
   // Ends any drawing in progress on the image, so that it can be read.
@@ -126,7 +130,7 @@ class ImageCanvas : public Canvas {
   void desenhaCirculo(float x, float y, float raio, std::optional<Cor> cor) override;
   void desenhaPonto(float x, float y, Cor cor) override;
   void desenhaPoligono(const PontoPixel* pontos, int quantos) override;
-  void desenhaPoligonoExato(const PontoPixel* pontos, const PontoExato* exatos, int quantos) override;
+  void desenhaPoligonoExato(const PontoPixel* pontos, const PontoReal* exatos, int quantos) override;
 
  private:
   // Brings the image to the area's size and the mapping up to date: once per
@@ -222,6 +226,12 @@ class ImageCanvas : public Canvas {
   // Segments of one pen are collected and drawn together; anything else
   // drawn, and any read of the image, draws them first.
   Canvas* espelho_ = nullptr;
+  bool vazia_ = true;
+  void desenhouAlgo() {
+    if (!vazia_) return;
+    vazia_ = false;
+    vaziaMudou();
+  }
 
   std::vector<QLineF> linhas_;
   Cor corLinhas_ = 0;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
@@ -16,10 +17,51 @@ PictureBox::PictureBox(QWidget* pai) : QWidget(pai) {
   setArea(this);
   auto* copiar = new QAction(QStringLiteral("Copiar figura"), this);
   copiar->setShortcut(QKeySequence::Copy);
-  copiar->setShortcutContext(Qt::WidgetShortcut);
   connect(copiar, &QAction::triggered, this, &PictureBox::copiaFigura);
-  addAction(copiar);
+  acrescentaAoMenu(copiar);
   setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void PictureBox::acrescentaAoMenu(QAction* acao, bool precisaDeFigura) {
+  acao->setShortcutContext(Qt::WidgetShortcut);
+  addAction(acao);
+  if (precisaDeFigura) {
+    precisamDeFigura_ << acao;
+    acao->setEnabled(temFigura());
+  }
+}
+
+bool PictureBox::temFigura() const {
+  if (!vazia()) return true;
+  for (const PictureBox* dentro : findChildren<PictureBox*>()) {
+    if (!dentro->vazia()) return true;
+  }
+  return false;
+}
+
+void PictureBox::atualizaAcoes() {
+  for (PictureBox* caixa = this; caixa != nullptr; caixa = qobject_cast<PictureBox*>(caixa->parentWidget())) {
+    const bool tem = caixa->temFigura();
+    if (tem == caixa->tinhaFigura_) continue;
+    caixa->tinhaFigura_ = tem;
+    for (QAction* acao : caixa->precisamDeFigura_) acao->setEnabled(tem);
+    emit caixa->figuraMudou(tem);
+  }
+}
+
+void PictureBox::vaziaMudou() { atualizaAcoes(); }
+
+void PictureBox::keyPressEvent(QKeyEvent* evento) {
+  // Shift+F10 opens the context menu, as the Menu key does, under the box's
+  // middle.
+  if (evento->key() == Qt::Key_F10 && (evento->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+    const QPoint meio = rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, meio, mapToGlobal(meio), evento->modifiers());
+    QCoreApplication::sendEvent(this, &menu);
+    evento->accept();
+    return;
+  }
+  QWidget::keyPressEvent(evento);
 }
 
 QImage PictureBox::figuraMostrada() {

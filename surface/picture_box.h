@@ -1,11 +1,16 @@
 #pragma once
 // The picture box of a window: a widget that shows an ImageCanvas. Drawing
 // goes into the image and stays there (persistent drawing) until Cls; the
-// widget only copies the image to the screen. Its context menu (and Ctrl+C
-// while it has focus) offers "Copiar figura", which puts what the box shows
-// on the clipboard at the screen's device resolution.
+// widget only copies the image to the screen. Its context menu (right click,
+// the Menu key or Shift+F10) offers "Copiar figura" (also Ctrl+C while it has
+// focus), which puts what the box shows on the clipboard at the screen's
+// device resolution; greyed out while the box shows no figure. Windows add
+// their own actions under it.
 
+#include <QList>
 #include <QWidget>
+
+class QAction;
 
 #include "image_canvas.h"
 
@@ -42,6 +47,22 @@ class PictureBox : public QWidget, public ImageCanvas {
   QImage figuraMostrada();
   void copiaFigura();
 
+  // Whether the box shows a figure: something drawn on it, or on a box it
+  // holds, since they were last cleared.
+  bool temFigura() const;
+
+  // Adds an action to the box's context menu, under "Copiar figura" and the
+  // actions added before it; its shortcut works while the box has focus.
+  // With `precisaDeFigura` it is greyed out, as "Copiar figura" is, while
+  // the box shows no figure.
+  void acrescentaAoMenu(QAction* acao, bool precisaDeFigura = true);
+
+ signals:
+  // temFigura() changed.
+  void figuraMudou(bool temFigura);
+
+ public:
+
   // The device pixels the box covers in its window's backing store: its
   // logical edges, each brought to the nearest device edge as the window
   // system does, so that boxes and frames meet without gap or overlap at any
@@ -55,6 +76,8 @@ class PictureBox : public QWidget, public ImageCanvas {
 
  protected:
   bool event(QEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  void vaziaMudou() override;
   void paintEvent(QPaintEvent* evento) override;
   QSize tamanhoDaArea() const override;
   qreal razaoDaArea() const override;
@@ -76,6 +99,12 @@ class PictureBox : public QWidget, public ImageCanvas {
 
   bool moldura_ = true;
   qreal razaoFixa_ = 0;
+
+  // Greys out or enables the actions that need a figure, here and in the
+  // boxes that hold this one.
+  void atualizaAcoes();
+  QList<QAction*> precisamDeFigura_;
+  bool tinhaFigura_ = false;
 
   // The window's ratio and the box's device size, measured for this logical
   // size and place: asking the window for them at every line would cost more

@@ -26,11 +26,12 @@ AcessoAoExplorador::AcessoAoExplorador(PictureBox* caixa, const QList<PictureBox
   acoes_ = new AcoesDaFigura(this, caixas);
   acao_ = new QAction(QStringLiteral("Explorar figura"), this);
   acao_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-  acao_->setShortcutContext(Qt::WidgetShortcut);
   acao_->setEnabled(false);
   connect(acao_, &QAction::triggered, this, &AcessoAoExplorador::abre);
+  // Greyed out here, not by the box: the box counts a figure half drawn,
+  // and the explorer needs to know which figure it is.
   for (PictureBox* c : caixas) {
-    c->addAction(acao_);
+    c->acrescentaAoMenu(acao_, false);
     c->installEventFilter(this);
   }
 }

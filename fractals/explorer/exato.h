@@ -48,9 +48,9 @@ class Exato {
   void divide(std::uint32_t d);
 };
 
-struct PontoDaFigura {
+struct PontoExato {
   Exato x, y;
-  bool operator==(const PontoDaFigura& b) const = default;
+  bool operator==(const PontoExato& b) const = default;
 };
 
 }  // namespace velquora

@@ -68,7 +68,7 @@ class Quadro {
   double kx() const { return kx_; }
   int pena() const { return pena_; }
 
-  V2 rel(const PontoDaFigura& p) const { return {(p.x - c_.x).paraDouble(), (p.y - c_.y).paraDouble()}; }
+  V2 rel(const PontoExato& p) const { return {(p.x - c_.x).paraDouble(), (p.y - c_.y).paraDouble()}; }
   static V2 rel(V2 p) { return p; }
   QPointF dev(V2 p) const { return {p.x * kx_ + ox_, p.y * ky_ + oy_}; }
 
@@ -231,7 +231,7 @@ class Quadro {
 
   Rasteriser r_;
   const std::atomic<bool>& parar_;
-  PontoDaFigura c_;
+  PontoExato c_;
   double kx_, ky_, kmax_;
   int w_, h_;
   int pena_ = 1;
@@ -243,13 +243,13 @@ class Quadro {
 // The two kinds of point a walk goes through: exact while copies are large,
 // doubles relative to the view's centre below.
 template <class P>
-constexpr bool Exata = std::is_same_v<P, PontoDaFigura>;
+constexpr bool Exata = std::is_same_v<P, PontoExato>;
 
-V2 diferenca(const PontoDaFigura& a, const PontoDaFigura& b) { return {(b.x - a.x).paraDouble(), (b.y - a.y).paraDouble()}; }
+V2 diferenca(const PontoExato& a, const PontoExato& b) { return {(b.x - a.x).paraDouble(), (b.y - a.y).paraDouble()}; }
 V2 diferenca(V2 a, V2 b) { return b - a; }
-PontoDaFigura mais(const PontoDaFigura& a, V2 d) { return {a.x + d.x, a.y + d.y}; }
+PontoExato mais(const PontoExato& a, V2 d) { return {a.x + d.x, a.y + d.y}; }
 V2 mais(V2 a, V2 d) { return a + d; }
-PontoDaFigura meio(const PontoDaFigura& a, const PontoDaFigura& b) { return {(a.x + b.x).metade(), (a.y + b.y).metade()}; }
+PontoExato meio(const PontoExato& a, const PontoExato& b) { return {(a.x + b.x).metade(), (a.y + b.y).metade()}; }
 
 class Gerador {
  public:
@@ -258,7 +258,7 @@ class Gerador {
   void desenha() {
     switch (d_.tipo) {
       case Tipo::Koch: {
-        const PontoDaFigura a = ponto(-150, -50), b = ponto(150, -50);
+        const PontoExato a = ponto(-150, -50), b = ponto(150, -50);
         if (n_ == 0) {
           linha(a, b, Preto);
         } else {
@@ -268,7 +268,7 @@ class Gerador {
       }
       case Tipo::Floco: {
         const double topo = -80 + 80 * std::numbers::sqrt3;
-        const PontoDaFigura t[4] = {ponto(-80, -80), ponto(0, topo), ponto(80, -80), ponto(-80, -80)};
+        const PontoExato t[4] = {ponto(-80, -80), ponto(0, topo), ponto(80, -80), ponto(-80, -80)};
         for (int i = 0; i < 3; ++i) {
           if (n_ == 0) {
             linha(t[i], t[i + 1], Preto);
@@ -279,7 +279,7 @@ class Gerador {
         break;
       }
       case Tipo::Peano: {
-        const PontoDaFigura a = ponto(-150, -25), b = ponto(150, -25);
+        const PontoExato a = ponto(-150, -25), b = ponto(150, -25);
         if (n_ == 0) {
           linha(a, b, Preto);
         } else {
@@ -288,14 +288,14 @@ class Gerador {
         break;
       }
       case Tipo::Cantor: {
-        const PontoDaFigura a = ponto(d_.cantorA, d_.cantorY), b = ponto(d_.cantorB, d_.cantorY);
+        const PontoExato a = ponto(d_.cantorA, d_.cantorY), b = ponto(d_.cantorB, d_.cantorY);
         cantor(a, b, 0);
         break;
       }
       case Tipo::Sierpinski: {
         const double s = d_.ladoSierpinski;
-        const PontoDaFigura c = ponto(0, 0);
-        const PontoDaFigura cantos[3] = {mais(c, {s, 0}), mais(c, {s / 2, s * std::numbers::sqrt3 / 2}), c};
+        const PontoExato c = ponto(0, 0);
+        const PontoExato cantos[3] = {mais(c, {s, 0}), mais(c, {s / 2, s * std::numbers::sqrt3 / 2}), c};
         triangulo(cantos, Preto, Preto);
         sierpinski(c, s, 0);
         break;
@@ -308,13 +308,13 @@ class Gerador {
           const double px = r * std::abs(q_.kx());
           n_ = px <= 1 ? 0 : static_cast<int>(std::ceil(std::log(px) / std::log(1 + std::numbers::sqrt2)));
         }
-        const PontoDaFigura c = ponto(cx, cy);
+        const PontoExato c = ponto(cx, cy);
         circulo(c, r, emQRgb(RGB(255, 120, 60)), Preto);
         if (n_ > 0) circulos(c, r, 0);
         break;
       }
       case Tipo::Arvore: {
-        const PontoDaFigura a = ponto(0, -140), b = ponto(0, -40);
+        const PontoExato a = ponto(0, -140), b = ponto(0, -40);
         linha(a, b, emQRgb(CorDaProfundidade(0)));
         garfo(a, b, 0);
         break;
@@ -326,7 +326,7 @@ class Gerador {
   int nivelAlcancado() const { return nivel_; }
 
  private:
-  static PontoDaFigura ponto(double x, double y) { return {Exato::deDouble(x), Exato::deDouble(y)}; }
+  static PontoExato ponto(double x, double y) { return {Exato::deDouble(x), Exato::deDouble(y)}; }
   static QRgb CorDaProfundidade(int n) {
     return emQRgb(n == 0 ? RGB(65, 65, 33) : RGB(0, 20 * n + 70, 0));
   }
@@ -346,7 +346,7 @@ class Gerador {
         return;
       }
       q_.verifica();
-      const PontoDaFigura m = meio(a, b);
+      const PontoExato m = meio(a, b);
       linha(a, m, cor);
       linha(m, b, cor);
     } else {
@@ -373,7 +373,7 @@ class Gerador {
     }
   }
 
-  void preencheExato(const PontoDaFigura* t, QRgb fundo) {
+  void preencheExato(const PontoExato* t, QRgb fundo) {
     q_.verifica();
     const V2 e1 = diferenca(t[0], t[1]), e2 = diferenca(t[0], t[2]);
     const double l = std::max({comprimento(e1), comprimento(e2), comprimento(e2 - e1)});
@@ -384,8 +384,8 @@ class Gerador {
       q_.poligono(r, 3, &fundo, fundo);
       return;
     }
-    const PontoDaFigura m01 = meio(t[0], t[1]), m12 = meio(t[1], t[2]), m20 = meio(t[2], t[0]);
-    const PontoDaFigura partes[4][3] = {{t[0], m01, m20}, {m01, t[1], m12}, {m20, m12, t[2]}, {m01, m12, m20}};
+    const PontoExato m01 = meio(t[0], t[1]), m12 = meio(t[1], t[2]), m20 = meio(t[2], t[0]);
+    const PontoExato partes[4][3] = {{t[0], m01, m20}, {m01, t[1], m12}, {m20, m12, t[2]}, {m01, m12, m20}};
     for (const auto& p : partes) preencheExato(p, fundo);
   }
 

@@ -68,13 +68,13 @@ JogoNaVista::JogoNaVista(const FiguraExplorada& figura, const Vista& vista, qrea
 
   // Down the copies while only one of them reaches the view: copy k of a
   // copy F is F((x + K_k) / 2), its origin F's plus K_k times F's scale / 2.
-  const PontoDaFigura& centro = vista.centro();
-  PontoDaFigura origem;  // of the copy, exactly
+  const PontoExato& centro = vista.centro();
+  PontoExato origem;  // of the copy, exactly
   double escala = 1;
-  const auto relativo = [&](const PontoDaFigura& p) {
+  const auto relativo = [&](const PontoExato& p) {
     return std::pair((p.x - centro.x).paraDouble(), (p.y - centro.y).paraDouble());
   };
-  const auto toca = [&](const PontoDaFigura& o, double s) {
+  const auto toca = [&](const PontoExato& o, double s) {
     const auto [rx, ry] = relativo(o);
     double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
     for (const auto& k : e.cantos) {
@@ -86,9 +86,9 @@ JogoNaVista::JogoNaVista(const FiguraExplorada& figura, const Vista& vista, qrea
   };
   while (e.profundidade < ProfundidadeMaxima) {
     int unico = -1, quantos = 0;
-    PontoDaFigura filho;
+    PontoExato filho;
     for (int k = 0; k < 3; ++k) {
-      const PontoDaFigura o = {origem.x + e.cantos[k][0] * escala / 2, origem.y + e.cantos[k][1] * escala / 2};
+      const PontoExato o = {origem.x + e.cantos[k][0] * escala / 2, origem.y + e.cantos[k][1] * escala / 2};
       if (toca(o, escala / 2)) {
         ++quantos;
         unico = k;

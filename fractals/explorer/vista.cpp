@@ -8,11 +8,11 @@
 namespace velquora {
 
 struct Vista::Dados {
-  PontoDaFigura centro;
+  PontoExato centro;
   double kx = 1, ky = 1;    // device pixels per unit of the figure
   double kxAjuste = 1;      // logical pixels of the box per unit of the figure, along x
   QSize caixa;              // the box's area, in logical pixels
-  PontoDaFigura meio;          // the centre of the box's area
+  PontoExato meio;          // the centre of the box's area
   double xBox = 1, yBox = 1;  // the box's area in the figure's units
   QSize tamanho;
 };
@@ -52,7 +52,7 @@ Vista Vista::Encaixada(const FiguraExplorada& figura, QSize tamanho) {
   return v;
 }
 
-std::optional<Vista> Vista::DosCantos(const FiguraExplorada& figura, const PontoDaFigura& canto1, const PontoDaFigura& canto2,
+std::optional<Vista> Vista::DosCantos(const FiguraExplorada& figura, const PontoExato& canto1, const PontoExato& canto2,
                                       QSize tamanho) {
   const auto desc = explorador::Descreve(figura);
   if (!desc || tamanho.isEmpty()) return std::nullopt;
@@ -191,8 +191,8 @@ bool Vista::operator==(const Vista& outra) const {
          d_->tamanho == outra.d_->tamanho;
 }
 
-const PontoDaFigura& Vista::centro() const {
-  static const PontoDaFigura nenhum;
+const PontoExato& Vista::centro() const {
+  static const PontoExato nenhum;
   return d_ ? d_->centro : nenhum;
 }
 double Vista::escalaX() const { return d_ ? d_->kx : 1; }

@@ -81,8 +81,8 @@ class Vista {
   // Nothing when the rectangle is empty, mirrored against the window's
   // axes, or beyond the zoom the explorer offers (from 10^-3 to 10^100 of
   // the fitted view's).
-  static std::optional<Vista> DosCantos(const FiguraExplorada& figura, const PontoDaFigura& canto1,
-                                        const PontoDaFigura& canto2, QSize tamanho);
+  static std::optional<Vista> DosCantos(const FiguraExplorada& figura, const PontoExato& canto1,
+                                        const PontoExato& canto2, QSize tamanho);
 
   // The view of the rectangle given as text, "X1,Y1,X2,Y2": decimal numbers
   // of up to 40 significant digits, in the order of DosCantos. Nothing, and
@@ -94,7 +94,7 @@ class Vista {
   // For the renderer: the point of the figure at the centre of the area, and
   // device pixels per unit of the figure along x and y (y negative where the
   // figure's y grows upward).
-  const PontoDaFigura& centro() const;
+  const PontoExato& centro() const;
   double escalaX() const;
   double escalaY() const;
 

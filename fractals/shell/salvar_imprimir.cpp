@@ -163,9 +163,9 @@ AcoesDaFigura::AcoesDaFigura(QObject* dono, const QList<PictureBox*>& caixas) : 
   imprimir_ = new QAction(QStringLiteral("Imprimir…"), this);
   imprimir_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   for (QAction* acao : {salvar_, imprimir_}) {
-    acao->setShortcutContext(Qt::WidgetShortcut);
+    // Greyed out until the window says which figure the box shows.
     acao->setEnabled(false);
-    for (PictureBox* caixa : caixas_) caixa->addAction(acao);
+    for (PictureBox* caixa : caixas_) caixa->acrescentaAoMenu(acao, false);
   }
   connect(salvar_, &QAction::triggered, this, [this] {
     if (figura_) SalvaFiguraDaCaixa(janela(), *figura_);

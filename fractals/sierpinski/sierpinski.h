@@ -48,7 +48,7 @@ class TabelaCantos {
 // Three device points, in the order they are handed to Polygon, and the same
 // before they are rounded.
 using TrianguloPixel = std::array<PontoPixel, 3>;
-using TrianguloExato = std::array<PontoExato, 3>;
+using TrianguloExato = std::array<PontoReal, 3>;
 
 // The hole routine of a window: (p, q) is the upper apex of the hole, r its
 // side, in full-size pixels. Taken by reference, as the program does, and

@@ -140,14 +140,15 @@ class TstExplorador : public QObject {
     auto* seq = new FrmFigCurvaKoch;
     seq->mostra();
     QVERIFY(QTest::qWaitForWindowExposed(seq));
+    // "Explorar figura" right under "Copiar figura".
     const auto explorar = [](QWidget* caixa) {
-      const QList<QAction*> acoes = caixa->actions();
-      const auto copiar = std::find_if(acoes.begin(), acoes.end(), [](QAction* a) { return a->text() == QStringLiteral("Copiar figura"); });
-      return copiar != acoes.end() && copiar + 1 != acoes.end() ? *(copiar + 1) : nullptr;
+      const QList<QAction*> a = caixa->actions();
+      const bool embaixo = a.size() > 1 && a[0]->text() == QStringLiteral("Copiar figura") &&
+                           a[1]->text() == QStringLiteral("Explorar figura");
+      return embaixo ? a[1] : nullptr;
     };
     QAction* doPainel2 = explorar(seq->Fig2);
     QVERIFY(doPainel2 != nullptr);
-    QCOMPARE(doPainel2->text(), QStringLiteral("Explorar figura"));
     QVERIFY(!doPainel2->isEnabled());
     QTest::mouseDClick(seq->Fig2, Qt::LeftButton);
     QCOMPARE(Exploradores().size(), 0);

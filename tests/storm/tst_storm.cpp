@@ -392,7 +392,7 @@ class Tempestade {
     AreaDoExplorador* area = e->area();
     const auto algures = [&] { return QPoint(int(sorteia(quint64(area->width()))), int(sorteia(quint64(area->height())))); };
     const QString onde = QStringLiteral("explorer of %1: ").arg(e->windowTitle());
-    switch (sorteia(6)) {
+    switch (sorteia(5)) {
       case 0: {
         static constexpr int Angulos[] = {-360, -120, -40, -8, 8, 40, 120, 360};
         const int angulo = Angulos[sorteia(std::size(Angulos))];
@@ -411,21 +411,16 @@ class Tempestade {
       }
       case 2:
       case 3: {
+        // Keys to the window, or to the level control.
         static constexpr QKeyCombination Teclas[] = {
             Qt::Key_Plus, Qt::Key_Minus, Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Minus, Qt::CTRL | Qt::Key_Equal,
             Qt::CTRL | Qt::Key_0, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_F11, Qt::Key_Escape,
             Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Home, Qt::Key_End, Qt::Key_Space};
         const QKeyCombination k = Teclas[sorteia(std::size(Teclas))];
         QApplication::setActiveWindow(e);
-        QWidget* alvo = e->focusWidget() != nullptr ? e->focusWidget() : area;
+        QWidget* alvo = chance(30) ? e->controleDeNivel() : e->focusWidget() != nullptr ? e->focusWidget() : area;
         QTest::keyClick(alvo, k.key(), k.keyboardModifiers());
         return onde + QStringLiteral("key %1 on %2").arg(QKeySequence(k).toString(), nome(alvo));
-      }
-      case 4: {
-        static constexpr Qt::Key Teclas[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp};
-        const Qt::Key k = Teclas[sorteia(std::size(Teclas))];
-        QTest::keyClick(e->controleDeNivel(), k);
-        return onde + QStringLiteral("level key %1").arg(QKeySequence(k).toString());
       }
       default: {
         QCloseEvent pedido;

@@ -257,6 +257,34 @@ class TstSurface : public QObject {
     QCOMPARE(px(caixa.grab().toImage(), 15, 15), Preto);
   }
 
+  // Shift+F10 opens the menu as the Menu key does; "Copiar figura" is greyed
+  // out while the box, and every box inside it, is empty.
+  void shiftF10OpensTheMenuAndAnEmptyBoxCopiesNothing() {
+    PictureBox caixa;
+    caixa.resize(100, 80);
+    PictureBox dentro(&caixa);
+    dentro.setGeometry(10, 10, 50, 40);
+    caixa.setFocusPolicy(Qt::StrongFocus);
+    caixa.show();
+    QVERIFY(QTest::qWaitForWindowActive(&caixa));
+    QList<bool> habilitada;
+    const auto abre = [&] {
+      QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        habilitada << menu->actions().value(0)->isEnabled();
+        menu->close();
+      });
+      QTest::keyClick(&caixa, Qt::Key_F10, Qt::ShiftModifier);
+    };
+    abre();
+    dentro.PSet(5, 5, RGB(0, 0, 0));
+    abre();
+    dentro.Cls();
+    abre();
+    QCOMPARE(habilitada, (QList<bool>{false, true, false}));
+  }
+
   void copyFigureFromTheMenuAndFromCtrlC() {
     // A box half hidden by its container, with a box on top of it: what is
     // copied is what shows.

@@ -51,11 +51,11 @@ int diferencas(QImage a, QImage b) {
   return n;
 }
 
-PontoDaFigura ponto(double x, double y) { return {Exato::deDouble(x), Exato::deDouble(y)}; }
+PontoExato ponto(double x, double y) { return {Exato::deDouble(x), Exato::deDouble(y)}; }
 
 // A view of half-width w (x) and half-height h (y) about an exact point, on
 // a square image, the corners in the order of the figure's Scale.
-Vista vistaEm(const FiguraExplorada& f, const PontoDaFigura& c, double w, double h, int lado) {
+Vista vistaEm(const FiguraExplorada& f, const PontoExato& c, double w, double h, int lado) {
   const auto v = Vista::DosCantos(f, {c.x - w, c.y + h}, {c.x + w, c.y - h}, QSize(lado, lado));
   return v ? *v : Vista();
 }
@@ -172,7 +172,7 @@ class TstExplorador : public QObject {
     QFETCH(double, h);
     const FiguraExplorada figura = FiguraDaJanela(fractal);
     const bool ySobe = fractal == QLatin1String("curva-koch");
-    const PontoDaFigura c = ponto(x, y);
+    const PontoExato c = ponto(x, y);
     const auto vista = [&](double k) {
       const auto v = Vista::DosCantos(figura, {c.x - w * k, c.y + (ySobe ? h : -h) * k},
                                       {c.x + w * k, c.y - (ySobe ? h : -h) * k}, QSize(400, 400));
@@ -192,7 +192,7 @@ class TstExplorador : public QObject {
   void chaosGameKeepsTheDensityAtAnyZoom() {
     FiguraExplorada figura = FiguraDaJanela(QStringLiteral("sierpinski-pontos"), 0, 90, 200000);
     // The triangle's corner (0.05 a, 0.05 b), a = 590, b = 426.
-    const PontoDaFigura canto = ponto(0.05 * 590, 0.05 * 426);
+    const PontoExato canto = ponto(0.05 * 590, 0.05 * 426);
     const auto contagem = [&](double meia) {
       ResumoDoQuadro r;
       quadro(figura, vistaEm(figura, canto, meia, -meia * 0.7, 300), 0, &r);
