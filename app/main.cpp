@@ -6,6 +6,7 @@
 #include "app/screen_fit.h"
 #include "app/traducao.h"
 #include "app/window_slot.h"
+#include "fractals/shell/controls.h"
 
 int main(int argc, char* argv[]) {
   if (const auto fim = velquora::ConfereLinhaDeComando(argc, argv)) return *fim;
@@ -16,7 +17,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (const auto fim = velquora::PartidaConcluida(argc, argv)) return *fim;
   velquora::IdentificaPrograma();
-  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication::setStyle(velquora::EstiloDoPrograma());
   velquora::CarregaTraducaoDoQt(app);
   velquora::Mostra<velquora::FrmVelquora>();
   return QApplication::exec();

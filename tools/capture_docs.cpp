@@ -123,7 +123,7 @@ const std::vector<Cena>& cenas() {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication::setStyle(velquora::EstiloDoPrograma());
   if (argc < 2) {
     std::fprintf(stderr, "usage: capture_docs <output directory>\n");
     return 2;

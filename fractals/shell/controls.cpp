@@ -3,6 +3,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <cmath>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
@@ -16,18 +19,80 @@ bool eEnter(const QKeyEvent* evento) { return evento->key() == Qt::Key_Return ||
 // No Shift, Ctrl or Alt held; the keypad's own flag does not count.
 bool semModificador(const QKeyEvent* evento) { return (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 
-// A frame in the highlight colour just inside the control's rectangle, as
-// the style frames a focused button: only once the keyboard has moved the
-// focus in the window.
-void desenhaFoco(QWidget* controle) {
+// The program's focus mark just inside the control's rectangle, on the
+// colour it is drawn over: only once the keyboard has moved the focus in the
+// window, as the style frames a focused button.
+void desenhaFoco(QWidget* controle, QPalette::ColorRole fundo) {
   if (!controle->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
   QPainter p(controle);
-  p.setPen(controle->palette().color(QPalette::Highlight));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(controle->rect().adjusted(0, 0, -1, -1));
+  DesenhaMarcaDeFoco(p, controle->rect(), controle->palette().color(fundo), controle->palette().color(QPalette::Highlight));
 }
 
+double luminancia(const QColor& c) {
+  const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+class Estilo : public QProxyStyle {
+ public:
+  Estilo() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  void drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcao, QPainter* pintor,
+                     const QWidget* widget) const override {
+    if (elemento == PE_FrameFocusRect) {
+      DesenhaMarcaDeFoco(*pintor, opcao->rect, opcao->palette.color(QPalette::Window),
+                         opcao->palette.color(QPalette::Highlight));
+      return;
+    }
+    if (elemento == PE_PanelButtonCommand && (opcao->state & State_HasFocus)) {
+      // The style's own mark, a thin line at the edge, gives way to the
+      // program's ring.
+      const auto* botao = qstyleoption_cast<const QStyleOptionButton*>(opcao);
+      QStyleOptionButton semFoco = botao != nullptr ? *botao : QStyleOptionButton();
+      if (botao == nullptr) semFoco.QStyleOption::operator=(*opcao);
+      semFoco.state &= ~State_HasFocus;
+      QProxyStyle::drawPrimitive(elemento, &semFoco, pintor, widget);
+      if (opcao->state & State_KeyboardFocusChange) {
+        DesenhaMarcaDeFoco(*pintor, opcao->rect.adjusted(2, 2, -2, -2), opcao->palette.color(QPalette::Button),
+                           opcao->palette.color(QPalette::Highlight));
+      }
+      return;
+    }
+    QProxyStyle::drawPrimitive(elemento, opcao, pintor, widget);
+  }
+};
+
 }  // namespace
+
+double Contraste(const QColor& a, const QColor& b) {
+  const double la = luminancia(a), lb = luminancia(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor CorDeFoco(const QColor& fundo, const QColor& destaque) {
+  // Towards black on a light colour, towards white on a dark one, a tenth at
+  // a time, until it stands out enough.
+  const QColor alvo = luminancia(fundo) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
+  QColor cor = destaque;
+  for (int passo = 1; passo <= 10 && Contraste(cor, fundo) < 4.5; ++passo) {
+    const double t = passo / 10.0;
+    cor = QColor::fromRgbF(float(destaque.redF() * (1 - t) + alvo.redF() * t),
+                           float(destaque.greenF() * (1 - t) + alvo.greenF() * t),
+                           float(destaque.blueF() * (1 - t) + alvo.blueF() * t));
+  }
+  return cor;
+}
+
+void DesenhaMarcaDeFoco(QPainter& pintor, const QRect& area, const QColor& fundo, const QColor& destaque) {
+  pintor.save();
+  const QColor cor = CorDeFoco(fundo, destaque);
+  // Two logical pixels on every side.
+  const QRegion anel = QRegion(area) - QRegion(area.adjusted(2, 2, -2, -2));
+  for (const QRect& q : anel) pintor.fillRect(q, cor);
+  pintor.restore();
+}
+
+QStyle* EstiloDoPrograma() { return new Estilo; }
 
 QFont Arial(double pontos) {
   QFont fonte(QStringLiteral("Arial"));
@@ -95,7 +160,11 @@ void BotaoComando::paintEvent(QPaintEvent*) {
   QStyleOptionButton opcao;
   initStyleOption(&opcao);
   opcao.text.clear();
+  // The program's focus mark in place of the style's thin line.
+  const bool foco = (opcao.state & QStyle::State_HasFocus) && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+  opcao.state &= ~QStyle::State_HasFocus;
   p.drawControl(QStyle::CE_PushButton, opcao);
+  if (foco) DesenhaMarcaDeFoco(p, rect().adjusted(2, 2, -2, -2), palette().color(QPalette::Button), palette().color(QPalette::Highlight));
   const QRect area = areaDaLegenda();
   const QStringList linhas = linhasDaLegenda();
   const int alturaLinha = fontMetrics().height();
@@ -124,7 +193,7 @@ void BarraHorizontal::keyPressEvent(QKeyEvent* evento) {
 
 void BarraHorizontal::paintEvent(QPaintEvent* evento) {
   QScrollBar::paintEvent(evento);
-  if (hasFocus()) desenhaFoco(this);
+  if (hasFocus()) desenhaFoco(this, QPalette::Button);
 }
 
 QScrollBar* CriaBarra(QWidget* pai, const char* nome, Twips lugar, int minimo, int maximo, QLabel* rotulo) {
@@ -179,7 +248,7 @@ void RotuloClicavel::keyPressEvent(QKeyEvent* evento) {
 
 void RotuloClicavel::paintEvent(QPaintEvent* evento) {
   QLabel::paintEvent(evento);
-  if (hasFocus()) desenhaFoco(this);
+  if (hasFocus()) desenhaFoco(this, QPalette::Window);
 }
 
 }  // namespace velquora

@@ -3,6 +3,7 @@
 // point sizes, all in "Arial" bold.
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -12,6 +13,19 @@
 namespace velquora {
 
 QFont Arial(double pontos);
+
+// The focus mark of every control of the program: a ring two logical pixels
+// wide just inside `area`, in the highlight colour made dark (or light)
+// enough to stand at least 4.5:1 against `fundo`, the colour it lies on.
+void DesenhaMarcaDeFoco(QPainter& pintor, const QRect& area, const QColor& fundo, const QColor& destaque);
+QColor CorDeFoco(const QColor& fundo, const QColor& destaque);
+// The contrast ratio of two colours, 1 to 21, as accessibility guidelines
+// measure it.
+double Contraste(const QColor& a, const QColor& b);
+
+// Fusion with the program's focus marks on the controls Qt draws itself
+// (check boxes, the buttons of message boxes); for QApplication::setStyle.
+QStyle* EstiloDoPrograma();
 
 // A static text; top-left aligned unless told otherwise, transparent.
 QLabel* CriaRotulo(QWidget* pai, const char* nome, const QString& texto, Twips lugar, double pontos,

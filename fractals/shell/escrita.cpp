@@ -28,6 +28,7 @@ QString motivo(int erro) {
     case EPERM:
     case EROFS: return QStringLiteral("sem permissão de escrita");
     case EPIPE: return QStringLiteral("a saída foi fechada");
+    case ENOENT: return QStringLiteral("a pasta não existe");
     default: return QStringLiteral("erro de escrita");
   }
 }
@@ -54,7 +55,9 @@ std::optional<FalhaDeEscrita> ConfereDestino(const QString& caminho) {
     return falha(FalhaDeEscrita::NaoEArquivo, caminho,
                  info.isDir() ? QStringLiteral("é uma pasta") : QStringLiteral("não é um arquivo comum"));
   }
-  if (!info.absoluteDir().exists()) return falha(FalhaDeEscrita::Escrita, caminho, QStringLiteral("a pasta não existe"));
+  // A link that leads nowhere yet is written where it leads.
+  const QFileInfo destino = info.isSymLink() ? QFileInfo(info.symLinkTarget()) : info;
+  if (!destino.absoluteDir().exists()) return falha(FalhaDeEscrita::Escrita, caminho, QStringLiteral("a pasta não existe"));
   return std::nullopt;
 }
 

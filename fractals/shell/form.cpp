@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "fractals/shell/acessibilidade.h"
+#include "fractals/shell/controls.h"
 #include "surface/picture_box.h"
 
 namespace velquora {
@@ -127,7 +128,8 @@ void Form::paintEvent(QPaintEvent*) {
     if (mostraFoco && caixa->hasFocus()) {
       const QRect g = caixa->geometry();
       const QRegion banda = QRegion(g.adjusted(-MargemFoco, -MargemFoco, MargemFoco, MargemFoco)) - QRegion(g);
-      for (const QRect& q : banda) p.fillRect(q, palette().color(QPalette::Highlight));
+      const QColor cor = CorDeFoco(palette().color(QPalette::Window), palette().color(QPalette::Highlight));
+      for (const QRect& q : banda) p.fillRect(q, cor);
       continue;
     }
     if (!caixa->temMoldura()) continue;
