@@ -22,8 +22,6 @@ AcessoAoExplorador::AcessoAoExplorador(PictureBox* caixa, const QList<PictureBox
   for (PictureBox* outra : sobre) {
     if (outra != caixa && !caixas.contains(outra)) caixas << outra;
   }
-  // "Salvar figura…" and "Imprimir…" come first under "Copiar figura".
-  acoes_ = new AcoesDaFigura(this, caixas);
   acao_ = new QAction(QStringLiteral("Explorar figura"), this);
   acao_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   acao_->setEnabled(false);
@@ -34,6 +32,8 @@ AcessoAoExplorador::AcessoAoExplorador(PictureBox* caixa, const QList<PictureBox
     c->acrescentaAoMenu(acao_, false);
     c->installEventFilter(this);
   }
+  // "Salvar figura…" and "Imprimir…" follow.
+  acoes_ = new AcoesDaFigura(this, caixas);
 }
 
 AcessoAoExplorador::~AcessoAoExplorador() {
