@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "fractals/catalogo.h"
+#include "fractals/explorer/barra_de_reproducao.h"
 #include "fractals/explorer/saida_do_explorador.h"
 #include "fractals/shell/acessibilidade.h"
 
@@ -430,10 +431,17 @@ JanelaExplorador::JanelaExplorador(const FiguraExplorada& figura, QWidget* perto
   QToolButton* botaoTelaCheia = criaBotao(telaCheia_);
   leiauteDaBarra_->addWidget(botaoTelaCheia);
 
+  // Play and the numbers beside the figure.
+  reproducao_ = new BarraDeReproducao(this);
+  auto* meio = new QHBoxLayout;
+  meio->addWidget(area_, 1);
+  meio->addWidget(reproducao_->painel());
+
   leiaute_ = new QVBoxLayout(this);
   leiaute_->setContentsMargins(0, 0, 0, 0);
   leiaute_->setSpacing(0);
-  leiaute_->addWidget(area_, 1);
+  leiaute_->addLayout(meio, 1);
+  leiaute_->addWidget(reproducao_);
   leiaute_->addWidget(barra_);
 
   setTabOrder(area_, nivel_);
@@ -442,6 +450,11 @@ JanelaExplorador::JanelaExplorador(const FiguraExplorada& figura, QWidget* perto
   setTabOrder(botaoAmpliar, botaoEncaixar);
   setTabOrder(botaoEncaixar, saida_->botao());
   setTabOrder(saida_->botao(), botaoTelaCheia);
+  QWidget* antes = botaoTelaCheia;
+  for (QWidget* w : reproducao_->ordemDeTab()) {
+    setTabOrder(antes, w);
+    antes = w;
+  }
 
   connect(nivel_, &QSpinBox::valueChanged, area_, [this] { area_->setNivel(nivel_->nivel()); });
   connect(area_, &AreaDoExplorador::mudou, this, &JanelaExplorador::atualiza);
@@ -475,6 +488,7 @@ void JanelaExplorador::setFigura(const FiguraExplorada& figura) {
   if (QWidget* rotulo = leiauteDaBarra_->itemAt(0)->widget()) rotulo->setVisible(temNivel);
   area_->setFigura(figura);
   atualiza();
+  if (reproducao_ != nullptr) reproducao_->acompanha();
 }
 
 QAction* JanelaExplorador::criaAcao(const QString& texto, QList<QKeySequence> teclas) {

@@ -130,6 +130,7 @@ class AreaDoExplorador : public QWidget {
   int quadros_ = 0;
 };
 
+class BarraDeReproducao;
 class SaidaDoExplorador;
 
 class JanelaExplorador : public QWidget {
@@ -148,6 +149,7 @@ class JanelaExplorador : public QWidget {
   QLabel* leituraDaAmpliacao() const { return ampliacao_; }
   bool controlesVisiveis() const { return barra_->isVisible(); }
   SaidaDoExplorador* saida() const { return saida_; }
+  BarraDeReproducao* reproducao() const { return reproducao_; }
 
   void alternaTelaCheia();
 
@@ -180,6 +182,7 @@ class JanelaExplorador : public QWidget {
   QTimer esconde_;
   bool cheia_ = false;
   SaidaDoExplorador* saida_ = nullptr;
+  BarraDeReproducao* reproducao_ = nullptr;
 };
 
 }  // namespace velquora
