@@ -67,9 +67,10 @@ BarraDeReproducao::BarraDeReproducao(JanelaExplorador* janela) : QWidget(janela)
 
   // Two rows, so that the window stays as narrow as a small screen.
   auto* linhas = new QVBoxLayout(this);
-  linhas->setContentsMargins(0, 0, 0, 0);
+  linhas->setContentsMargins(0, 6, 0, 0);
   linhas->setSpacing(0);
   auto* leiaute = new QHBoxLayout;
+  leiaute->setContentsMargins(9, 0, 9, 0);
   linhas->addLayout(leiaute);
   const auto botao = [&](QAction* acao) {
     auto* b = new QToolButton(this);
@@ -111,6 +112,7 @@ BarraDeReproducao::BarraDeReproducao(JanelaExplorador* janela) : QWidget(janela)
 
   leiaute->addStretch(1);
   leiaute = new QHBoxLayout;
+  leiaute->setContentsMargins(9, 0, 9, 0);
   linhas->addLayout(leiaute);
   auto* rotuloModo = new QLabel(QStringLiteral("Modo:"), this);
   modo_ = new QComboBox(this);
