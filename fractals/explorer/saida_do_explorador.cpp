@@ -60,6 +60,8 @@ SaidaDoExplorador::SaidaDoExplorador(JanelaExplorador* janela) : QObject(janela)
   botao_->setPopupMode(QToolButton::InstantPopup);
   botao_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   botao_->setFocusPolicy(Qt::StrongFocus);
+  // Room for the menu's arrow beside the caption.
+  botao_->setMinimumWidth(botao_->sizeHint().width() + botao_->fontMetrics().height());
 }
 
 std::optional<QString> SaidaDoExplorador::salvaFigura() {
