@@ -19,7 +19,7 @@ CMAKE_ARGS ?=
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
-.PHONY: all deps build run test bench docs package-files install deb gallery clean build-sanitize test-sanitize storm fuzz
+.PHONY: all deps build run test bench docs package-files install deb gallery clean build-sanitize test-sanitize test-tsan storm fuzz
 
 all: build
 
@@ -40,12 +40,13 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Only the benchmark programs (the folder also holds their *_autogen
-# folders); the figures run at device pixel ratio 1 and 2.
+# folders); the figures run at device pixel ratio 1 and 2. Every one runs;
+# any above its bar fails the target at the end.
 # They share the tests' private runtime directory, which Qt asks for.
 bench: build
-	@for b in $$(find $(BUILD_DIR)/bench -maxdepth 1 -type f -perm -u+x -name 'bench_*' | sort); do \
-	  XDG_RUNTIME_DIR=$(abspath $(BUILD_DIR)/tests/runtime) QT_QPA_PLATFORM=offscreen $$b || exit 1; \
-	done
+	@falhou=0; for b in $$(find $(BUILD_DIR)/bench -maxdepth 1 -type f -perm -u+x -name 'bench_*' | sort); do \
+	  XDG_RUNTIME_DIR=$(abspath $(BUILD_DIR)/tests/runtime) QT_QPA_PLATFORM=offscreen $$b || falhou=1; \
+	done; [ $$falhou -eq 0 ]
 	XDG_RUNTIME_DIR=$(abspath $(BUILD_DIR)/tests/runtime) QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 \
 	  $(BUILD_DIR)/bench/bench_figuras
 
@@ -81,7 +82,16 @@ build-sanitize: deps
 
 test-sanitize: build-sanitize
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-tsan
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SECONDS)
+
+# The explorer's worker under ThreadSanitizer, in a configuration of its own
+# (tests/tsan): the thread and address sanitizers cannot share a build.
+TSAN_DIR ?= build-tsan
+test-tsan: deps
+	@cmake -S tests/tsan -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(TSAN_DIR) -j $(JOBS)
+	cd $(TSAN_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
 # SEEDS storms of 20,000 actions each, seeds 1 to SEEDS.
 storm: build-sanitize
@@ -92,7 +102,10 @@ storm: build-sanitize
 fuzz: build-sanitize
 	@novos=$$(mktemp -d) && \
 	  $(SANITIZE_DIR)/tests/fuzz/fuzz_canvas -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
-	    -print_final_stats=1 $$novos tests/fuzz/corpus; r=$$?; rm -rf $$novos; exit $$r
+	    -print_final_stats=1 $$novos tests/fuzz/corpus; r=$$?; rm -rf $$novos; [ $$r -eq 0 ] || exit $$r
+	@novos=$$(mktemp -d) && \
+	  $(SANITIZE_DIR)/tests/fuzz/fuzz_vista -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -print_final_stats=1 $$novos tests/fuzz/corpus_vista; r=$$?; rm -rf $$novos; exit $$r
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR)

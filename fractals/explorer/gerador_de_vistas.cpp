@@ -47,6 +47,7 @@ class Quadro {
  public:
   Quadro(QImage& imagem, const Vista& vista, qreal razao, int penaLogica, const std::atomic<bool>& parar)
       : r_(imagem),
+        imagem_(imagem),
         parar_(parar),
         c_(vista.centro()),
         kx_(vista.escalaX()),
@@ -79,6 +80,23 @@ class Quadro {
     const double r = raio * kmax_ + margem_;
     return p.x() + r >= 0 && p.x() - r <= w_ && p.y() + r >= 0 && p.y() - r <= h_;
   }
+  // Whether a disc of the figure covers the whole image, its outline
+  // outside.
+  bool cobre(V2 centro, double raio) const {
+    const QPointF p = dev(centro);
+    const double r = raio * std::abs(kx_) - margem_;
+    if (!(r > 0)) return false;
+    const double dx = std::max(std::abs(p.x()), std::abs(p.x() - w_));
+    const double dy = std::max(std::abs(p.y()), std::abs(p.y() - h_));
+    return dx * dx + dy * dy < r * r;
+  }
+
+  // The whole image in one colour.
+  void enche(QRgb cor) {
+    ++pecas_;
+    imagem_.fill(cor);
+  }
+
   void verifica() {
     if ((++passos_ & 1023) == 0 && parar_.load(std::memory_order_relaxed)) throw Interrompido{};
   }
@@ -90,16 +108,32 @@ class Quadro {
     r_.traca(p.x(), p.y(), q.x(), q.y(), pena_, cor);
   }
 
-  void circulo(V2 centro, double raio, const QRgb* preenchimento, QRgb contorno) {
+  // A circle; `buracos` are up to four discs inside it (centre and
+  // radius, in the figure) that will be drawn over it at once, whose inside
+  // a large circle leaves unfilled rather than fill twice.
+  void circulo(V2 centro, double raio, const QRgb* preenchimento, QRgb contorno, const V2* buracos = nullptr,
+               double raioDosBuracos = 0) {
     ++pecas_;
     const QPointF p = dev(centro);
     const double r = raio * std::abs(kx_);
     if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(r)) return;
-    if (r < 1e5 && std::abs(p.x()) < 1e6 && std::abs(p.y()) < 1e6) {
+    if ((r < 24 || (buracos == nullptr && r < 1e5)) && std::abs(p.x()) < 1e6 && std::abs(p.y()) < 1e6) {
       r_.tracaCirculo(p.x(), p.y(), r, preenchimento, contorno, pena_);
       return;
     }
-    circuloGrande(p.x(), p.y(), r, preenchimento, contorno);
+    Buraco b[4]{};
+    int n = 0;
+    if (buracos != nullptr) {
+      for (int i = 0; i < 4; ++i) {
+        const QPointF q = dev(buracos[i]);
+        b[n++] = {q.x(), q.y(), raioDosBuracos * std::abs(kx_) - pena_ - 1};
+      }
+    }
+    // The outline of a circle of a reasonable size is the rasteriser's, as
+    // in the windows; the fill, holes left out, is ours.
+    const bool contornoDoRasteriser = r < 1e5 && std::abs(p.x()) < 1e6 && std::abs(p.y()) < 1e6;
+    circuloGrande(p.x(), p.y(), r, preenchimento, contorno, b, n, !contornoDoRasteriser);
+    if (contornoDoRasteriser) r_.tracaCirculo(p.x(), p.y(), r, nullptr, contorno, pena_);
   }
 
   void poligono(const V2* cantos, int n, const QRgb* preenchimento, QRgb contorno) {
@@ -200,11 +234,16 @@ class Quadro {
     return m;
   }
 
-  // A circle far larger than the image: filled row by row within the image,
-  // its outline a ring of the pen's width.
-  void circuloGrande(double cx, double cy, double r, const QRgb* preenchimento, QRgb contorno) {
+  struct Buraco {
+    double x, y, r;
+  };
+
+  // A large circle: filled row by row within the image, its outline a ring
+  // of the pen's width, the insides of the holes left out of the fill.
+  void circuloGrande(double cx, double cy, double r, const QRgb* preenchimento, QRgb contorno, const Buraco* buracos,
+                     int nBuracos, bool comContorno = true) {
     const double h = pena_ / 2.0;
-    const double fora = r + h, dentro = std::max(0.0, r - h);
+    const double fora = comContorno ? r + h : r, dentro = comContorno ? std::max(0.0, r - h) : r;
     const auto meiaCorda = [](double raio, double d) {
       const double a = raio - std::abs(d);
       return a <= 0 ? -1.0 : std::sqrt(a * (raio + std::abs(d)));
@@ -214,22 +253,42 @@ class Quadro {
       const double so = meiaCorda(fora, dy);
       if (so < 0) continue;
       const double si = meiaCorda(dentro, dy);
+      // The pixels of row j whose centres lie in [a, b], written as one run.
+      QRgb* linha = reinterpret_cast<QRgb*>(imagem_.scanLine(j));
       const auto corre = [&](double a, double b, QRgb cor) {
-        const int i0 = static_cast<int>(std::max(0.0, std::ceil(std::max(a, -1.0) - 0.5)));
-        const int i1 = static_cast<int>(std::min<double>(w_ - 1, std::floor(std::min(b, w_ + 1.0) - 0.5)));
-        for (int i = i0; i <= i1; ++i) r_.quadrado(i, j, 1, cor);
+        if (!(a <= b)) return;
+        const int i0 = static_cast<int>(std::clamp(std::ceil(a - 0.5), 0.0, static_cast<double>(w_)));
+        const int i1 = static_cast<int>(std::clamp(std::floor(b - 0.5), -1.0, w_ - 1.0));
+        if (i0 <= i1) std::fill(linha + i0, linha + i1 + 1, cor);
       };
       if (si < 0) {
         corre(cx - so, cx + so, contorno);
-      } else {
-        corre(cx - so, cx - si, contorno);
-        if (preenchimento != nullptr) corre(cx - si, cx + si, *preenchimento);
-        corre(cx + si, cx + so, contorno);
+        continue;
       }
+      corre(cx - so, cx - si, contorno);
+      corre(cx + si, cx + so, contorno);
+      if (preenchimento == nullptr) continue;
+      // The fill, between the holes this row crosses.
+      std::pair<double, double> vaos[4];
+      int n = 0;
+      for (int k = 0; k < nBuracos; ++k) {
+        const double sb = meiaCorda(buracos[k].r, j + 0.5 - buracos[k].y);
+        if (sb > 0) vaos[n++] = {buracos[k].x - sb, buracos[k].x + sb};
+      }
+      for (int k = 1; k < n; ++k) {
+        for (int i = k; i > 0 && vaos[i].first < vaos[i - 1].first; --i) std::swap(vaos[i], vaos[i - 1]);
+      }
+      double de = cx - si;
+      for (int k = 0; k < n; ++k) {
+        corre(de, std::min(vaos[k].first, cx + si), *preenchimento);
+        de = std::max(de, vaos[k].second);
+      }
+      corre(de, cx + si, *preenchimento);
     }
   }
 
   Rasteriser r_;
+  QImage& imagem_;
   const std::atomic<bool>& parar_;
   PontoExato c_;
   double kx_, ky_, kmax_;
@@ -309,7 +368,11 @@ class Gerador {
           n_ = px <= 1 ? 0 : static_cast<int>(std::ceil(std::log(px) / std::log(1 + std::numbers::sqrt2)));
         }
         const PontoExato c = ponto(cx, cy);
-        circulo(c, r, emQRgb(RGB(255, 120, 60)), Preto);
+        if (q_.cobre(q_.rel(c), r)) {
+          q_.enche(emQRgb(RGB(255, 120, 60)));
+        } else {
+          circulo(c, r, emQRgb(RGB(255, 120, 60)), Preto, n_ > 0);
+        }
         if (n_ > 0) circulos(c, r, 0);
         break;
       }
@@ -389,9 +452,15 @@ class Gerador {
     for (const auto& p : partes) preencheExato(p, fundo);
   }
 
+  // A circle of the Tetracírculo; with `comFilhos` its four circles come
+  // next, over it.
   template <class P>
-  void circulo(const P& c, double r, QRgb fundo, QRgb contorno) {
-    q_.circulo(q_.rel(c), r, &fundo, contorno);
+  void circulo(const P& c, double r, QRgb fundo, QRgb contorno, bool comFilhos = false) {
+    const V2 rc = q_.rel(c);
+    if (!comFilhos) return q_.circulo(rc, r, &fundo, contorno);
+    const double d = r / (std::numbers::sqrt2 + 1);
+    const V2 filhos[4] = {rc + V2{-d, d}, rc + V2{d, d}, rc + V2{d, -d}, rc + V2{-d, -d}};
+    q_.circulo(rc, r, &fundo, contorno, filhos, d);
   }
 
   // The Koch curve on a -> b at depth j: four copies of a third, the second
@@ -437,6 +506,17 @@ class Gerador {
       linha(a, b, Preto);
       return;
     }
+    // Where its pieces would fall under half a pixel the curve fills its
+    // square, whose diagonal is a -> b: every pixel of it is covered, as a
+    // space-filling curve's is. "Até o pixel" is the filled square itself.
+    const double px = l * q_.kmax();
+    if (n_ == INT_MAX || px * std::pow(3.0, j - n_) < 0.5) {
+      alcanca(std::min(n_, j + static_cast<int>(std::ceil(std::log(std::max(2 * px, 1.0)) / std::log(3.0)))));
+      const P acima = mais(a, (d + quarto(d)) * 0.5), abaixo = mais(a, (d - quarto(d)) * 0.5);
+      const P metades[2][3] = {{a, acima, b}, {a, b, abaixo}};
+      for (const auto& t : metades) triangulo(t, Preto, Preto);
+      return;
+    }
     const V2 t = d / 3, n = quarto(t);
     const P p1 = mais(a, t), p2 = mais(a, t + n), p3 = mais(a, t * 2 + n), p4 = mais(a, t * 2);
     const P p5 = mais(a, t * 2 - n), p6 = mais(a, t - n);
@@ -474,7 +554,9 @@ class Gerador {
     if constexpr (Exata<P>) {
       if (s * q_.kmax() < Troca) return sierpinski(q_.rel(c), s, j);
     }
-    if (j >= n_ || s * q_.kmax() < 1) {
+    // A hole whose side is under twice the pen and a pixel is all outline,
+    // black on black: the triangle stays as it is.
+    if (j >= n_ || s / 2 * q_.kmax() < 2 * q_.pena() + 1) {
       alcanca(j);
       return;
     }
@@ -506,8 +588,17 @@ class Gerador {
     for (const V2& desvio : desvios) {
       const P filho = mais(c, desvio);
       if (!q_.toca(q_.rel(filho), d)) continue;
-      circulo(filho, d, emQRgb(fundo), contorno);
-      if (n <= 0 || d * std::abs(q_.kx()) < 0.5) continue;
+      // A circle that covers the view hides all drawn before it, and its
+      // sisters, which only touch it, lie outside the view.
+      const bool comFilhos = n > 0 && d * std::abs(q_.kx()) >= 2 * q_.pena() + 1;
+      if (q_.cobre(q_.rel(filho), d)) {
+        q_.enche(emQRgb(fundo));
+      } else {
+        circulo(filho, d, emQRgb(fundo), contorno, comFilhos);
+      }
+      // Inside a circle under twice the pen and a pixel, the four are all
+      // outline, black on black.
+      if (!comFilhos) continue;
       if constexpr (Exata<P>) {
         if (d * q_.kmax() < Troca) {
           circulos(q_.rel(filho), d, g + 1);

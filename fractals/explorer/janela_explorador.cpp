@@ -18,6 +18,7 @@
 #include "fractals/explorer/barra_de_reproducao.h"
 #include "fractals/explorer/saida_do_explorador.h"
 #include "fractals/shell/acessibilidade.h"
+#include "fractals/shell/controls.h"
 
 namespace velquora {
 
@@ -314,14 +315,31 @@ void AreaDoExplorador::paintEvent(QPaintEvent*) {
   if (acompanhaTamanho()) pedeQuadro();
   QPainter p(this);
   p.fillRect(rect(), fundo_);
-  if (quadro_.isNull() || !vista_ || !vistaDoQuadro_) return;
-  // In device pixels: a frame of the view shown is copied pixel for pixel.
-  p.scale(1 / razao_, 1 / razao_);
-  if (!(*vista_ == *vistaDoQuadro_)) {
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setTransform(vista_->deQuadro(*vistaDoQuadro_), true);
+  if (!quadro_.isNull() && vista_ && vistaDoQuadro_) {
+    p.save();
+    // In device pixels: a frame of the view shown is copied pixel for pixel.
+    p.scale(1 / razao_, 1 / razao_);
+    // The last frame, scaled or moved to the view wanted, stands in until
+    // the new one comes: nearest pixels, which keep the wheel within a
+    // frame's time even at 3840 x 2160.
+    if (!(*vista_ == *vistaDoQuadro_)) p.setTransform(vista_->deQuadro(*vistaDoQuadro_), true);
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(quadro_.size())), quadro_, QRectF(quadro_.rect()));
+    p.restore();
   }
-  p.drawImage(QRectF(QPointF(0, 0), QSizeF(quadro_.size())), quadro_, QRectF(quadro_.rect()));
+  // The program's focus mark, but not over a figure shown full screen.
+  if (hasFocus() && !window()->isFullScreen()) {
+    DesenhaMarcaDeFoco(p, rect(), fundo_, palette().color(QPalette::Highlight));
+  }
+}
+
+void AreaDoExplorador::focusInEvent(QFocusEvent* evento) {
+  QWidget::focusInEvent(evento);
+  update();
+}
+
+void AreaDoExplorador::focusOutEvent(QFocusEvent* evento) {
+  QWidget::focusOutEvent(evento);
+  update();
 }
 
 void AreaDoExplorador::wheelEvent(QWheelEvent* evento) {

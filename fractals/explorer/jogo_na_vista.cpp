@@ -38,6 +38,7 @@ struct JogoNaVista::Estado {
   std::uint64_t sorte = 0x9E3779B97F4A7C15ull;
   qint64 jogadas = 0;
   qint64 naVista = 0;
+  bool vazia = false;  // the view holds no part of the figure
 
   int sorteia() {
     sorte ^= sorte << 13;
@@ -95,6 +96,12 @@ JogoNaVista::JogoNaVista(const FiguraExplorada& figura, const Vista& vista, qrea
         filho = o;
       }
     }
+    if (quantos == 0) {
+      // The view lies outside the triangle or in one of its holes: no
+      // point of the game ever lands there.
+      e.vazia = true;
+      break;
+    }
     if (quantos != 1) break;
     if (e.profundidade == 0) e.primeiro = unico;
     origem = filho;
@@ -119,7 +126,9 @@ JogoNaVista::~JogoNaVista() = default;
 qint64 JogoNaVista::alvoInicial() const { return e_->alvoInicial; }
 qint64 JogoNaVista::pontosNaVista() const { return e_->naVista; }
 int JogoNaVista::profundidade() const { return e_->profundidade; }
-bool JogoNaVista::terminado() const { return e_->naVista >= PontosParaEncher || e_->jogadas >= JogadasMaximas; }
+bool JogoNaVista::terminado() const {
+  return e_->vazia || e_->naVista >= PontosParaEncher || e_->jogadas >= JogadasMaximas;
+}
 
 bool JogoNaVista::comeca(QImage& imagem, const std::atomic<bool>& parar) {
   return joga(imagem, PontosParaEncher, e_->alvoInicial, parar);
@@ -131,6 +140,7 @@ bool JogoNaVista::joga(QImage& imagem, qint64 alvo, const std::atomic<bool>& par
 
 bool JogoNaVista::joga(QImage& imagem, qint64 alvo, qint64 jogadas, const std::atomic<bool>& parar) {
   Estado& e = *e_;
+  if (e.vazia) return !parar.load(std::memory_order_relaxed);
   jogadas = std::min(e.jogadas + jogadas, JogadasMaximas);
   Rasteriser r(imagem);
   static constexpr QRgb Cores[3] = {qRgb(200, 10, 10), qRgb(10, 200, 10), qRgb(10, 10, 200)};

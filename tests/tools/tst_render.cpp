@@ -286,6 +286,74 @@ class TstRender : public QObject {
     QVERIFY(e.saida.isEmpty());
     QCOMPARE(QDir(vazia.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
   }
+
+  // --vista: a view 2.10^-29 wide about the Koch curve's vertex (-50, -50)
+  // is the picture of the view 3^60 times wider (self-similarity), and bad
+  // views get one line and no file.
+  void vistaDrawsAnyDepthAndRefusesBadViews_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("mensagem");
+    const auto koch = [](const char* vista) {
+      return QStringList{"curva-koch", "--vista", vista, "--tamanho", "64x64"};
+    };
+    QTest::newRow("huge") << koch("-1e9,1e9,1e9,-1e9") << "fora do alcance";
+    QTest::newRow("tiny") << koch("0,0,1e-120,-1e-120") << "fora do alcance";
+    QTest::newRow("far from the figure") << koch("1e12,1,100000000000001,0") << "fora do alcance";
+    QTest::newRow("inverted") << koch("-50,-60,-40,-40") << "a vista está invertida";
+    QTest::newRow("not a number") << koch("nan,0,1,-1") << "\"nan\" não é um número decimal";
+    QTest::newRow("three numbers") << koch("1,2,3") << "quatro números";
+    QTest::newRow("41 digits") << koch("1.0000000000000000000000000000000000000001,1,2,0") << "mais de 40 algarismos";
+    QTest::newRow("empty") << koch("0,0,0,-1") << "não tem largura";
+    QTest::newRow("no size") << QStringList{"peano", "--vista", "0,1,1,0"} << "falta o tamanho da vista";
+    QTest::newRow("size 0") << QStringList{"peano", "--vista", "0,1,1,0", "--tamanho", "0x5"} << "fora do intervalo";
+    QTest::newRow("size too large") << QStringList{"peano", "--vista", "0,1,1,0", "--tamanho", "20000x10"} << "16384";
+    QTest::newRow("level too deep") << QStringList{"peano", "--vista", "0,1,1,0", "--tamanho", "8x8", "--nivel", "11"}
+                                    << "de 0 a 10, ou pixel";
+    QTest::newRow("scale") << QStringList{"peano", "--vista", "0,1,1,0", "--tamanho", "8x8", "--escala", "2"}
+                           << "tire --escala";
+  }
+  void vistaDrawsAnyDepthAndRefusesBadViews() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, mensagem);
+    QTemporaryDir vazia;
+    const Execucao e = executa(args << "-o" << vazia.filePath(QStringLiteral("v.png")));
+    QCOMPARE(e.codigo, 2);
+    const QString erros = QString::fromUtf8(e.erros);
+    QCOMPARE(erros.count(QLatin1Char('\n')), 1);
+    QVERIFY2(erros.startsWith(QLatin1String("velquora-render: ")) && erros.contains(mensagem), qPrintable(erros));
+    QCOMPARE(QDir(vazia.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+  }
+  void vistaAtTenToTheMinus29IsTheCopyAtOneX() {
+    // 3^60 = 42391158275216203514294433201: the same view, 10^-29 and 0.42
+    // units either side of the vertex.
+    const QString fundo = arquivo(QStringLiteral("fundo.png")), raso = arquivo(QStringLiteral("raso.png"));
+    QCOMPARE(executa({"curva-koch", "--vista",
+                      "-50.00000000000000000000000000001,-49.99999999999999999999999999999,"
+                      "-49.99999999999999999999999999999,-50.00000000000000000000000000001",
+                      "--tamanho", "300x300", "-o", fundo})
+                 .codigo,
+             0);
+    QCOMPARE(executa({"curva-koch", "--vista",
+                      "-50.42391158275216203514294433201,-49.57608841724783796485705566799,"
+                      "-49.57608841724783796485705566799,-50.42391158275216203514294433201",
+                      "--tamanho", "300x300", "--nivel", "pixel", "-o", raso})
+                 .codigo,
+             0);
+    const QImage a(fundo), b(raso);
+    QCOMPARE(a.size(), QSize(300, 300));
+    int pretos = 0, diferentes = 0;
+    for (int y = 0; y < 300; ++y) {
+      for (int x = 0; x < 300; ++x) {
+        pretos += a.pixel(x, y) == 0xFF000000;
+        diferentes += a.pixel(x, y) != b.pixel(x, y);
+      }
+    }
+    // The two curves meet at the centre: the first copy ends there, the
+    // second leaves it at 60 degrees.
+    QCOMPARE(a.pixel(150, 150), 0xFF000000u);
+    QVERIFY(pretos > 300);
+    QVERIFY2(diferentes <= pretos / 50, qPrintable(QStringLiteral("%1 of %2").arg(diferentes).arg(pretos)));
+  }
 };
 
 QTEST_MAIN(TstRender)

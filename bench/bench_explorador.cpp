@@ -1,0 +1,165 @@
+// The explorer's frames along a zoom into a fixed point of each figure: 200
+// frames from the fitted view to 10^30 (10^12 for the tree and the
+// Tetracírculo), every part down to the device pixel, at 1920 x 1080
+// (ratio 1) and 3840 x 2160 (ratio 2). Prints the median and 95th percentile
+// frame time and the worst frame against the fitted one; fails above the
+// bars: 16 ms and 33 ms at the 95th percentile, 1.5 times the fitted frame
+// at any depth. The chaos game: 100,000 points in a still view within
+// 100 ms at any zoom.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include "fractals/explorer/gerador_de_vistas.h"
+
+using namespace velquora;
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+const std::atomic<bool> Nunca{false};
+
+struct Alvo {
+  const char* fractal;
+  double x, y;        // the point zoomed into, in the figure's units
+  double maximo;      // the deepest zoom, a power of ten
+};
+
+// Each time the smallest of three: the machine is shared, and a frame's own
+// cost is what is wanted.
+double ms(const std::function<void()>& f) {
+  double melhor = 1e300;
+  for (int i = 0; i < 3; ++i) {
+    const auto t0 = Relogio::now();
+    f();
+    melhor = std::min(melhor, std::chrono::duration<double, std::milli>(Relogio::now() - t0).count());
+  }
+  return melhor;
+}
+
+double percentil(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  return v[static_cast<std::size_t>(std::min<double>(v.size() - 1, std::floor(p * (v.size() - 1) + 0.5)))];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  // A figure's name as the argument prints each of its frames.
+  const QByteArray detalhe = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+  if (!detalhe.isEmpty()) std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  // Points of each figure at every depth: the Koch curve's vertex (-50,
+  // -50), the snowflake's lower-left corner, the middle of the Sierpinski
+  // triangle's upper edge, the chaos game's corner, a point of the Cantor
+  // set a quarter along it, a vertex of the Peano curve inside its filled
+  // square, the Tetracírculo's lower-left chain of circles and the tree's
+  // tip reached always turning clockwise.
+  const double rho = 1 / (1 + std::numbers::sqrt2);
+  const double tetraX = 342.5 - (342.5 / 1.5) * rho / (1 - rho), tetraY = 234.5 + (342.5 / 1.5) * rho / (1 - rho);
+  double arvoreX = 0, arvoreY = -40, dx = 0, dy = 100;
+  for (int i = 0; i < 200; ++i) {
+    const double c = 0.6 * std::cos(std::numbers::pi / 4), s = -0.6 * std::sin(std::numbers::pi / 4);
+    const double nx = dx * c - dy * s, ny = dx * s + dy * c;
+    dx = nx, dy = ny;
+    arvoreX += dx, arvoreY += dy;
+  }
+  const Alvo alvos[] = {
+      {"curva-koch", -50, -50, 30},        {"floco-de-neve", -80, -80, 30}, {"sierpinski", 200, 0, 30},
+      {"cantor", 500 + 9250.0 / 4, 3200, 30}, {"peano", -50, 75, 30},         {"tetracirculo", tetraX, tetraY, 12},
+      {"arvore", arvoreX, arvoreY, 12},
+  };
+  struct Tela {
+    QSize tamanho;
+    qreal razao;
+    double barra;
+  };
+  const Tela telas[] = {{QSize(1920, 1080), 1, 16}, {QSize(3840, 2160), 2, 33}};
+  bool falhou = false;
+  std::printf("%-14s %-10s %9s %9s %9s %9s %8s\n", "figura", "tela", "ajuste", "mediana", "p95", "pior/aj", "");
+  for (const Tela& tela : telas) {
+    for (const Alvo& a : alvos) {
+      if (!detalhe.isEmpty() && detalhe != a.fractal) continue;
+      const FiguraExplorada figura = FiguraDaJanela(QString::fromLatin1(a.fractal));
+      const Vista ajustada = Vista::Encaixada(figura, tela.tamanho);
+      QImage imagem(tela.tamanho, QImage::Format_RGB32);
+      std::vector<double> tempos;
+      double ajuste = 0, pior = 0;
+      for (int i = 0; i < 200; ++i) {
+        // log-uniform from 1x to 10^maximo, about the target, kept where it is
+        // on the screen: the view's centre on the point.
+        const double l = a.maximo * i / 199.0;
+        const double meia = 0.5 / std::pow(10.0, l);
+        const double largura = tela.tamanho.width() / std::abs(ajustada.escalaX()) * meia;
+        const double altura = tela.tamanho.height() / std::abs(ajustada.escalaY()) * meia;
+        const double sy = ajustada.escalaY() < 0 ? 1 : -1;
+        const PontoExato c{Exato::deDouble(a.x), Exato::deDouble(a.y)};
+        const auto v = Vista::DosCantos(figura, {c.x - largura, c.y + sy * altura}, {c.x + largura, c.y - sy * altura},
+                                        tela.tamanho);
+        if (!v) {
+          std::printf("%s: no view at 10^%.1f\n", a.fractal, l);
+          return 1;
+        }
+        std::optional<ResumoDoQuadro> r;
+        const double t = ms([&] { r = DesenhaQuadro(figura, *v, NivelAtePixel, tela.razao, imagem, Nunca); });
+        if (detalhe == a.fractal) {
+          std::printf("  10^%5.2f %7.2fms %9lld pieces, level %d\n", l, t, static_cast<long long>(r ? r->pecas : -1),
+                      r ? r->nivel : -1);
+        }
+        if (i == 0) ajuste = t;
+        tempos.push_back(t);
+      }
+      const double p95 = percentil(tempos, 0.95);
+      // A depth is a decade of zoom: within one the cost swings with where
+      // the pieces fall against the pixel (a piece a third of a pixel or
+      // just under one), and the frames of a decade share that swing. Its
+      // median against the first decade's, the fitted view's.
+      std::vector<double> decada, medianas;
+      for (std::size_t i = 0; i < tempos.size(); ++i) {
+        decada.push_back(tempos[i]);
+        const bool fim = i + 1 == tempos.size() ||
+                         std::floor(a.maximo * (i + 1) / 199.0) != std::floor(a.maximo * i / 199.0);
+        if (fim) medianas.push_back(percentil(decada, 0.5)), decada.clear();
+      }
+      pior = *std::max_element(medianas.begin(), medianas.end()) / medianas.front();
+      const bool acima = p95 > tela.barra || pior > 1.5;
+      falhou = falhou || acima;
+      std::printf("%-14s %4dx%-5d %7.2fms %7.2fms %7.2fms %8.2fx %8s\n", a.fractal, tela.tamanho.width(),
+                  tela.tamanho.height(), ajuste, percentil(tempos, 0.5), p95, pior, acima ? "ACIMA" : "ok");
+    }
+  }
+  // The chaos game: from nothing to 100,000 points in a still view, at 1x,
+  // 10^10 and 10^30, at both sizes.
+  const FiguraExplorada pontos = FiguraDaJanela(QStringLiteral("sierpinski-pontos"));
+  for (const Tela& tela : telas) {
+    for (const double l : {0.0, 10.0, 30.0}) {
+      // About the corner (0.05 a, 0.05 b), a fixed point of the first copy.
+      const Vista ajustada = Vista::Encaixada(pontos, tela.tamanho);
+      const double meia = tela.tamanho.width() / std::abs(ajustada.escalaX()) / 2 / std::pow(10.0, l);
+      const double altura = meia * tela.tamanho.height() / tela.tamanho.width();
+      const PontoExato c{Exato::deDouble(0.05 * 590), Exato::deDouble(0.05 * 426)};
+      const Vista v = *Vista::DosCantos(pontos, {c.x - meia, c.y - altura}, {c.x + meia, c.y + altura}, tela.tamanho);
+      QImage imagem(tela.tamanho, QImage::Format_RGB32);
+      qint64 naVista = 0;
+      const double t = ms([&] {
+        imagem.fill(Qt::white);
+        JogoNaVista jogo(pontos, v, tela.razao);
+        jogo.joga(imagem, 100000, Nunca);
+        naVista = jogo.pontosNaVista();
+      });
+      const bool acima = t > 100 || naVista < 100000;
+      falhou = falhou || acima;
+      std::printf("%-14s %4dx%-5d 10^%-4.0f %7.2fms for %lld points in view %8s\n", "pontos", tela.tamanho.width(),
+                  tela.tamanho.height(), l, t, static_cast<long long>(naVista), acima ? "ACIMA" : "ok");
+    }
+  }
+  return falhou ? 1 : 0;
+}
