@@ -84,7 +84,12 @@ int main(int argc, char** argv) {
   };
   const Tela telas[] = {{QSize(1920, 1080), 1, 16}, {QSize(3840, 2160), 2, 33}};
   bool falhou = false;
-  std::printf("%-14s %-10s %9s %9s %9s %9s %8s\n", "figura", "tela", "ajuste", "mediana", "p95", "pior/aj", "");
+  // pior/aj: the costliest decade of zoom against the fitted view's (the
+  // bar); pior/10: against the second decade's, where a figure that fills
+  // the view when zoomed (the Sierpinski triangle, the Peano curve, the
+  // Tetracírculo) has filled it: its frames cost what its covered pixels do.
+  std::printf("%-14s %-10s %9s %9s %9s %9s %9s %8s\n", "figura", "tela", "ajuste", "mediana", "p95", "pior/aj", "pior/10",
+              "");
   for (const Tela& tela : telas) {
     for (const Alvo& a : alvos) {
       if (!detalhe.isEmpty() && detalhe != a.fractal) continue;
@@ -130,10 +135,11 @@ int main(int argc, char** argv) {
         if (fim) medianas.push_back(percentil(decada, 0.5)), decada.clear();
       }
       pior = *std::max_element(medianas.begin(), medianas.end()) / medianas.front();
+      const double piorDepois = *std::max_element(medianas.begin() + 1, medianas.end()) / medianas[1];
       const bool acima = p95 > tela.barra || pior > 1.5;
       falhou = falhou || acima;
-      std::printf("%-14s %4dx%-5d %7.2fms %7.2fms %7.2fms %8.2fx %8s\n", a.fractal, tela.tamanho.width(),
-                  tela.tamanho.height(), ajuste, percentil(tempos, 0.5), p95, pior, acima ? "ACIMA" : "ok");
+      std::printf("%-14s %4dx%-5d %7.2fms %7.2fms %7.2fms %8.2fx %8.2fx %8s\n", a.fractal, tela.tamanho.width(),
+                  tela.tamanho.height(), ajuste, percentil(tempos, 0.5), p95, pior, piorDepois, acima ? "ACIMA" : "ok");
     }
   }
   // The chaos game: from nothing to 100,000 points in a still view, at 1x,

@@ -475,7 +475,7 @@ class Gerador {
     if constexpr (Exata<P>) {
       if (l * q_.kmax() < Troca) return koch(q_.rel(a), q_.rel(b), j);
     }
-    if (j >= n_ || l * q_.kmax() < 1) {
+    if (j >= n_ || l * q_.kmax() < q_.pena()) {
       alcanca(j);
       linha(a, b, Preto);
       return;
@@ -501,7 +501,7 @@ class Gerador {
     if constexpr (Exata<P>) {
       if (l * q_.kmax() < Troca) return peano(q_.rel(a), q_.rel(b), j);
     }
-    if (j >= n_ || l * q_.kmax() < 1) {
+    if (j >= n_ || l * q_.kmax() < q_.pena()) {
       alcanca(j);
       linha(a, b, Preto);
       return;
@@ -534,7 +534,7 @@ class Gerador {
     if constexpr (Exata<P>) {
       if (l * q_.kmax() < Troca) return cantor(q_.rel(a), q_.rel(b), j);
     }
-    if (j >= n_ || l * q_.kmax() < 1) {
+    if (j >= n_ || l * q_.kmax() < q_.pena()) {
       alcanca(j);
       linha(a, b, Preto);
       return;
@@ -627,7 +627,9 @@ class Gerador {
     const P b1 = mais(b, gira(d, {0.6 * std::cos(meio), -0.6 * std::sin(meio)}));
     const P b2 = mais(b, gira(d, {0.6 * std::cos(meio), 0.6 * std::sin(meio)}));
     alcanca(n + 1);
-    if (3 * l * q_.kmax() >= 1) {
+    // A subtree within the pen's reach is a blob of the pen: its own
+    // three segments draw it.
+    if (3 * l * q_.kmax() >= 2 * q_.pena() + 1) {
       garfo(b, b1, n + 1);
       garfo(b, b2, n + 1);
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The explorer's frames, made without any widget and on any thread: the
 // figure's tree of copies walked from the whole figure, a subtree skipped
-// where its bound misses the view, a piece drawn whole where it is under a
-// device pixel or at the level asked for, through the project's rasteriser.
+// where its bound misses the view, a piece drawn whole where it is under the
+// pen's width (a device pixel at ratio 1; finer detail would vanish under the
+// pen) or at the level asked for, through the project's rasteriser.
 // Points stay exact while a copy is far larger than the view and become
 // doubles relative to the view's centre below that, so the work of a frame
 // depends on the view's size, not on its zoom or level.
