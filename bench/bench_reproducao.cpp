@@ -1,6 +1,9 @@
 // Playing the construction at 1920 x 1080: every frame of a full play of
 // each fractal's deepest level, level by level (a frame is the view at the
-// next level, as the explorer's renderer draws it) and piece by piece (a
+// next level, drawn ahead while the stage before it shows, as the explorer
+// plays at its fastest speed: the time from the stage's moment to its frame
+// painted; the time to draw a stage whole is printed beside it) and piece by
+// piece (a
 // frame is the batch of pieces its time brings, at the slowest and fastest
 // speeds), against the 16 ms of one frame at 60 a second; and a figure saved
 // as a 3840 x 2160 PNG, against 1 s.
@@ -8,6 +11,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -15,6 +21,7 @@
 
 #include "fractals/catalogo.h"
 #include "fractals/explorer/gerador_de_vistas.h"
+#include "fractals/explorer/renderizador_de_vistas.h"
 #include "fractals/explorer/reproducao.h"
 #include "fractals/explorer/saida_da_vista.h"
 
@@ -37,6 +44,18 @@ Tempos mede(std::vector<double> t) {
 
 double ms(const QElapsedTimer& r) { return double(r.nsecsElapsed()) / 1e6; }
 
+// Runs the events until `fim` ms on the clock `r`: asleep between them
+// until the last few milliseconds, so that the moment is kept to the
+// microsecond as a precise timer keeps it.
+void EsperaAte(const QElapsedTimer& r, double fim) {
+  QEventLoop laco;
+  if (fim - ms(r) > 3) {
+    QTimer::singleShot(std::chrono::milliseconds(qint64(fim - ms(r) - 3)), Qt::PreciseTimer, &laco, &QEventLoop::quit);
+    laco.exec();
+  }
+  while (ms(r) < fim) QCoreApplication::processEvents();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,15 +69,35 @@ int main(int argc, char** argv) {
     const FiguraExplorada figura = FiguraDaJanela(nome, std::max(0, f.nivelMaximo));
     const int ultimo = f.temNivel() ? MaiorNivelExplorado(figura) : 0;
 
-    // Level by level: each stage's frame drawn whole.
-    std::vector<double> niveis;
+    // Level by level at 0,25 s a stage: the next stage is drawn ahead on
+    // the explorer's renderer while one shows, and at its moment it is
+    // painted on the screen's image.
+    std::vector<double> niveis, inteiros;
     const Vista vista = Vista::Encaixada(figura, hd);
     QImage imagem(hd, QImage::Format_RGB32);
     for (int n = 0; n <= ultimo && f.temNivel(); ++n) {
       QElapsedTimer r;
       r.start();
       DesenhaQuadro(figura, vista, n, 1, imagem, nunca);
-      niveis.push_back(ms(r));
+      inteiros.push_back(ms(r));
+    }
+    QImage tela(hd, QImage::Format_RGB32);
+    EtapasAntecipadas antecipadas;
+    const double etapa = 1000 * Reproducao::Velocidades[std::size(Reproducao::Velocidades) - 1];
+    // Play starts from level 0 shown.
+    antecipadas.antecipa(figura, vista, 1, 1);
+    QElapsedTimer relogio;
+    relogio.start();
+    for (int n = 1; n <= ultimo && f.temNivel(); ++n) {
+      const double momento = etapa * n;
+      EsperaAte(relogio, momento);
+      while (antecipadas.procura(vista, n, 1) == nullptr) QCoreApplication::processEvents();
+      {
+        QPainter p(&tela);
+        p.drawImage(QPointF(0, 0), antecipadas.procura(vista, n, 1)->imagem);
+      }
+      niveis.push_back(ms(relogio) - momento);
+      if (n < ultimo) antecipadas.antecipa(figura, vista, n + 1, 1);
     }
 
     // Piece by piece, the deepest level of the window: 60 frames a second
@@ -83,7 +122,12 @@ int main(int argc, char** argv) {
       std::printf("%-18s %-22s %8.2f %8.2f %8.2f  %s %.0f ms\n", f.nome, o, m.mediana, m.p95, m.maximo, ok ? "<=" : "OVER",
                   barra);
     };
-    if (!niveis.empty()) linha(qPrintable(QStringLiteral("levels 0-%1").arg(ultimo)), mede(niveis), Quadro);
+    if (!niveis.empty()) {
+      linha(qPrintable(QStringLiteral("levels 0-%1").arg(ultimo)), mede(niveis), Quadro);
+      const Tempos t = mede(inteiros);
+      std::printf("%-18s %-22s %8.2f %8.2f %8.2f  (drawn ahead)\n", f.nome, "  each level drawn", t.mediana, t.p95,
+                  t.maximo);
+    }
     linha(qPrintable(QStringLiteral("traced, %1 pieces").arg(tracado.total())), mede(pecas), Quadro);
 
     // Saved at 3840 x 2160: drawn at that size with pens at twice the

@@ -137,6 +137,7 @@ BarraDeReproducao::BarraDeReproducao(JanelaExplorador* janela) : QWidget(janela)
   connect(&reproducao_, &Reproducao::nivelMudou, this, [this](int nivel) {
     janela_->controleDeNivel()->setNivel(nivel);
     if (reproducao_.modo() == Reproducao::Modo::Tracado) regravaTracado();
+    antecipaProxima();
   });
   connect(&reproducao_, &Reproducao::pecasMudaram, this, &BarraDeReproducao::mostraPecas);
   // The numbers follow the level the view shows.
@@ -174,7 +175,18 @@ void BarraDeReproducao::acompanha() {
   if (painel_->isVisible()) mostraNumeros();
 }
 
+void BarraDeReproducao::antecipaProxima() {
+  if (!reproducao_.tocando() || reproducao_.modo() != Reproducao::Modo::Niveis) return;
+  const int nivel = reproducao_.nivel();
+  if (nivel < reproducao_.ultimoNivel()) {
+    janela_->area()->antecipa(nivel + 1);
+  } else if (reproducao_.repetir()) {
+    janela_->area()->antecipa(0);
+  }
+}
+
 void BarraDeReproducao::mostraEstado(bool tocando) {
+  antecipaProxima();
   const QString texto = tocando ? QStringLiteral("Pausar") : QStringLiteral("Reproduzir");
   reproduzir_->setText(texto);
   reproduzir_->setToolTip(QStringLiteral("%1 (%2)").arg(texto, QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)));

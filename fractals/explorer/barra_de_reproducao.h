@@ -49,6 +49,8 @@ class BarraDeReproducao : public QWidget {
  private:
   QAction* criaAcao(const QString& texto, const QList<QKeySequence>& teclas);
   void mostraEstado(bool tocando);
+  // While playing level by level, the next stage is drawn ahead.
+  void antecipaProxima();
   void mudaModo();
   void regravaTracado();
   void mostraPecas();

@@ -134,6 +134,11 @@ AreaDoExplorador::AreaDoExplorador(const FiguraExplorada& figura, QWidget* pai)
   grabGesture(Qt::PinchGesture);
   setAccessibleName(QStringLiteral("Vista da figura"));
   connect(&renderizador_, &RenderizadorDeVistas::quadroPronto, this, &AreaDoExplorador::recebe);
+  connect(&antecipadas_, &EtapasAntecipadas::pronto, this, [this](const EtapasAntecipadas::Quadro& q) {
+    if (!esperaAntecipado_ || !vista_ || q.nivel != nivel_ || q.razao != razao_ || !(q.vista == *vista_)) return;
+    esperaAntecipado_ = false;
+    recebe(q.imagem, q.vista, q.resumo);
+  });
   connect(this, &AreaDoExplorador::mudou, this, [this] {
     const QString d = descricao();
     if (d != accessibleDescription()) Descreve(this, d);
@@ -142,6 +147,8 @@ AreaDoExplorador::AreaDoExplorador(const FiguraExplorada& figura, QWidget* pai)
 
 void AreaDoExplorador::setFigura(const FiguraExplorada& figura) {
   renderizador_.para();
+  antecipadas_.esquece();
+  esperaAntecipado_ = false;
   figura_ = figura;
   nivel_ = figura.nivel;
   vista_.reset();
@@ -156,8 +163,28 @@ void AreaDoExplorador::setFigura(const FiguraExplorada& figura) {
 void AreaDoExplorador::setNivel(int nivel) {
   if (nivel == nivel_) return;
   nivel_ = nivel;
+  esperaAntecipado_ = false;
+  if (vista_ && !pedidoPendente_) {
+    // A stage drawn ahead shows now; one still being drawn ahead is waited
+    // for rather than begun again.
+    if (const EtapasAntecipadas::Quadro* q = antecipadas_.procura(*vista_, nivel_, razao_)) {
+      renderizador_.para();
+      recebe(q->imagem, q->vista, q->resumo);
+      return;
+    }
+    if (antecipadas_.emCurso(*vista_, nivel_, razao_)) {
+      renderizador_.para();
+      esperaAntecipado_ = true;
+      emit mudou();
+      return;
+    }
+  }
   pedeQuadro();
   emit mudou();
+}
+
+void AreaDoExplorador::antecipa(int nivel) {
+  if (vista_ && !EhJogoDoCaos(figura_)) antecipadas_.antecipa(figura_, *vista_, nivel, razao_);
 }
 
 QSize AreaDoExplorador::tamanhoNoDispositivo() const {
@@ -186,6 +213,7 @@ bool AreaDoExplorador::acompanhaTamanho() {
 }
 
 void AreaDoExplorador::pedeQuadro() {
+  esperaAntecipado_ = false;
   if (pedidoPendente_) return;
   pedidoPendente_ = true;
   QMetaObject::invokeMethod(this, &AreaDoExplorador::enviaPedido, Qt::QueuedConnection);

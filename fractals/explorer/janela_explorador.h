@@ -62,6 +62,9 @@ class AreaDoExplorador : public QWidget {
 
   void setFigura(const FiguraExplorada& figura);
   void setNivel(int nivel);
+  // Draws the frame of `nivel` in the view shown ahead of its time, for
+  // play: when the level comes, its frame shows at once.
+  void antecipa(int nivel);
 
   // Zooms by `fator` around a point of the area in logical pixels, or
   // around its centre; the zoom stays between a little under the fitted
@@ -119,6 +122,9 @@ class AreaDoExplorador : public QWidget {
   FiguraExplorada figura_;
   int nivel_ = 0;
   RenderizadorDeVistas renderizador_;
+  EtapasAntecipadas antecipadas_;
+  // The level shown waits for its frame from antecipadas_.
+  bool esperaAntecipado_ = false;
   std::optional<Vista> vista_;
   qreal razao_ = 1;
   bool encaixada_ = true;
