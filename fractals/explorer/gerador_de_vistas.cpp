@@ -1,5 +1,7 @@
 #include "gerador_de_vistas.h"
 
+#include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -42,10 +44,12 @@ constexpr QRgb Branco = 0xFFFFFFFF;
 constexpr QRgb Preto = 0xFF000000;
 
 // A frame under way: the view's mapping, the pen, and the primitives, each
-// clipped to the image before the rasteriser sees it.
+// clipped to the image before the rasteriser sees it; or, given a painter,
+// the same primitives, clipped alike, drawn as vectors in device pixels.
 class Quadro {
  public:
-  Quadro(QImage& imagem, const Vista& vista, qreal razao, int penaLogica, const std::atomic<bool>& parar)
+  Quadro(QImage& imagem, const Vista& vista, qreal razao, int penaLogica, const std::atomic<bool>& parar,
+         QPainter* vetores = nullptr)
       : r_(imagem),
         imagem_(imagem),
         parar_(parar),
@@ -53,8 +57,9 @@ class Quadro {
         kx_(vista.escalaX()),
         ky_(vista.escalaY()),
         kmax_(std::max(std::abs(kx_), std::abs(ky_))),
-        w_(imagem.width()),
-        h_(imagem.height()) {
+        w_(vista.tamanho().width()),
+        h_(vista.tamanho().height()),
+        v_(vetores) {
     // A pen of L logical pixels is round(L x ratio) device pixels, at least
     // one, placed as the drawing boxes place it.
     pena_ = std::max(1, static_cast<int>(std::floor(penaLogica * razao + 0.5)));
@@ -94,7 +99,22 @@ class Quadro {
   // The whole image in one colour.
   void enche(QRgb cor) {
     ++pecas_;
+    if (v_ != nullptr) {
+      fechaTraco();
+      v_->fillRect(QRectF(0, 0, w_, h_), QColor::fromRgb(cor));
+      return;
+    }
     imagem_.fill(cor);
+  }
+
+  // Ends the vectors' polyline under way.
+  void fechaTraco() {
+    if (v_ == nullptr || traco_.isEmpty()) return;
+    if (traco_.back() != fimDoTraco_) traco_ << fimDoTraco_;
+    v_->setPen(QPen(QColor::fromRgb(corDoTraco_), pena_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    v_->setBrush(Qt::NoBrush);
+    v_->drawPolyline(traco_);
+    traco_.clear();
   }
 
   void verifica() {
@@ -105,6 +125,7 @@ class Quadro {
     ++pecas_;
     QPointF p = dev(a), q = dev(b);
     if (!recortaSegmento(p, q)) return;
+    if (v_ != nullptr) return tracaVetor(p, q, cor);
     r_.traca(p.x(), p.y(), q.x(), q.y(), pena_, cor);
   }
 
@@ -117,6 +138,13 @@ class Quadro {
     const QPointF p = dev(centro);
     const double r = raio * std::abs(kx_);
     if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(r)) return;
+    if (v_ != nullptr) {
+      // The circles drawn over it after cover its holes.
+      fechaTraco();
+      pincel(preenchimento, contorno);
+      v_->drawEllipse(p, r, r);
+      return;
+    }
     if ((r < 24 || (buracos == nullptr && r < 1e5)) && std::abs(p.x()) < 1e6 && std::abs(p.y()) < 1e6) {
       r_.tracaCirculo(p.x(), p.y(), r, preenchimento, contorno, pena_);
       return;
@@ -144,6 +172,15 @@ class Quadro {
       d[i] = dev(cantos[i]);
       dentro = dentro && std::abs(d[i].x()) < 1e6 && std::abs(d[i].y()) < 1e6;
     }
+    if (v_ != nullptr) {
+      fechaTraco();
+      QPointF cortado[24];
+      const int m = dentro ? n : recortaPoligono(d, n, cortado);
+      if (m < 3) return;
+      pincel(preenchimento, contorno);
+      v_->drawPolygon(dentro ? d : cortado, m);
+      return;
+    }
     if (dentro) {
       r_.poligono(d, n, preenchimento, contorno, pena_);
       return;
@@ -164,6 +201,27 @@ class Quadro {
   qint64 pecas() const { return pecas_; }
 
  private:
+  void pincel(const QRgb* preenchimento, QRgb contorno) {
+    v_->setPen(QPen(QColor::fromRgb(contorno), pena_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    v_->setBrush(preenchimento != nullptr ? QBrush(QColor::fromRgb(*preenchimento)) : QBrush(Qt::NoBrush));
+  }
+
+  // Segments that follow on from one another in one colour join one
+  // polyline; a point within half a device pixel of the last one written
+  // is left out, as the rasteriser would draw it over the same pixel.
+  void tracaVetor(QPointF p, QPointF q, QRgb cor) {
+    const bool segue = !traco_.isEmpty() && cor == corDoTraco_ && std::abs(p.x() - fimDoTraco_.x()) < 1e-6 &&
+                       std::abs(p.y() - fimDoTraco_.y()) < 1e-6;
+    if (!segue) {
+      fechaTraco();
+      traco_ << p;
+      corDoTraco_ = cor;
+    }
+    const QPointF ultimo = traco_.back();
+    if (std::abs(q.x() - ultimo.x()) >= 0.5 || std::abs(q.y() - ultimo.y()) >= 0.5) traco_ << q;
+    fimDoTraco_ = q;
+  }
+
   // Cuts the segment to the image and its margin (Liang-Barsky); false when
   // nothing of it is left or it is not a number.
   bool recortaSegmento(QPointF& p, QPointF& q) const {
@@ -297,6 +355,10 @@ class Quadro {
   double ajuste_ = 0, ox_ = 0, oy_ = 0, margem_ = 3;
   std::uint64_t passos_ = 0;
   qint64 pecas_ = 0;
+  QPainter* v_ = nullptr;
+  QPolygonF traco_;
+  QPointF fimDoTraco_;
+  QRgb corDoTraco_ = 0;
 };
 
 // The two kinds of point a walk goes through: exact while copies are large,
@@ -670,6 +732,27 @@ std::optional<ResumoDoQuadro> DesenhaQuadro(const FiguraExplorada& figura, const
   } catch (const Interrompido&) {
     return std::nullopt;
   }
+  ResumoDoQuadro r;
+  r.nivel = g.nivelAlcancado();
+  r.pecas = q.pecas();
+  return r;
+}
+
+std::optional<ResumoDoQuadro> DesenhaVetores(const FiguraExplorada& figura, const Vista& vista, int nivel, qreal razao,
+                                             QPainter& pintor) {
+  const auto d = explorador::Descreve(figura);
+  if (!d || d->tipo == Tipo::Pontos || vista.tamanho().isEmpty() || !(razao > 0)) return std::nullopt;
+  const std::atomic<bool> nunca{false};
+  // The rasteriser gets no pixel to draw: every piece goes to the painter.
+  QImage nada(1, 1, QImage::Format_RGB32);
+  pintor.save();
+  pintor.setClipRect(QRect(QPoint(0, 0), vista.tamanho()));
+  pintor.fillRect(QRect(QPoint(0, 0), vista.tamanho()), Qt::white);
+  Quadro q(nada, vista, razao, d->pena, nunca, &pintor);
+  Gerador g(q, *d, nivel);
+  g.desenha();
+  q.fechaTraco();
+  pintor.restore();
   ResumoDoQuadro r;
   r.nivel = g.nivelAlcancado();
   r.pecas = q.pecas();

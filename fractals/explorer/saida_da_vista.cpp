@@ -27,18 +27,29 @@ QImage ImagemDaVista(const FiguraExplorada& figura, const Vista& vista, int nive
 
 bool GravaVista(const FiguraExplorada& figura, const Vista& vista, int nivel, bool svg, QIODevice& destino,
                 qreal razao) {
-  const QImage imagem = ImagemDaVista(figura, vista, nivel, razao);
-  if (imagem.isNull()) return false;
-  if (!svg) return imagem.save(&destino, "PNG");
-  // The frame is made of device pixels: the SVG carries it as its one image,
-  // at its size.
+  if (!svg) {
+    const QImage imagem = ImagemDaVista(figura, vista, nivel, razao);
+    return !imagem.isNull() && imagem.save(&destino, "PNG");
+  }
+  // The view's pieces as vectors, in device pixels, cut where its frames cut
+  // them; the chaos game's points stay the frame's pixels.
+  const QSize tamanho = vista.tamanho();
+  if (tamanho.isEmpty() || tamanho.width() > 16384 || tamanho.height() > 16384) return false;
+  const QImage pontos = EJogoDoCaos(figura) ? ImagemDaVista(figura, vista, nivel, razao) : QImage();
+  if (EJogoDoCaos(figura) && pontos.isNull()) return false;
   QSvgGenerator gerador;
   gerador.setOutputDevice(&destino);
-  gerador.setSize(imagem.size());
-  gerador.setViewBox(QRect(QPoint(0, 0), imagem.size()));
+  gerador.setResolution(96);
+  gerador.setSize(tamanho);
+  gerador.setViewBox(QRect(QPoint(0, 0), tamanho));
   gerador.setTitle(figura.fractal);
   QPainter pintor(&gerador);
-  pintor.drawImage(QPoint(0, 0), imagem);
+  if (!pontos.isNull()) {
+    pintor.drawImage(QPoint(0, 0), pontos);
+  } else if (!DesenhaVetores(figura, vista, nivel, razao, pintor)) {
+    pintor.end();
+    return false;
+  }
   return pintor.end();
 }
 

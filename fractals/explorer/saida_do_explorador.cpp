@@ -84,7 +84,7 @@ std::optional<QString> SaidaDoExplorador::salvaFigura() {
   png(QStringLiteral("quatro vezes a janela"), janela * 4);
   png(QStringLiteral("Full HD"), QSize(1920, 1080));
   png(QStringLiteral("4K"), QSize(3840, 2160));
-  formatos.push_back({QStringLiteral("SVG com a imagem da vista, tamanho da janela (*.svg)"), QStringLiteral("svg"),
+  formatos.push_back({QStringLiteral("SVG em vetores, tamanho da janela (*.svg)"), QStringLiteral("svg"),
                       [=](QIODevice& d) {
                         const VistaNoTamanho v = VistaEm(vista, logico, janela);
                         return GravaVista(figura, v.vista, nivel, true, d, v.razao);

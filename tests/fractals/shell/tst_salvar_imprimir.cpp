@@ -7,10 +7,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -190,6 +192,39 @@ class TstSalvarImprimir : public QObject {
     DigitaArquivo(arquivo("vista.png"), QStringLiteral("Imagem PNG, 4K"));
     QVERIFY(janela.saida()->salvaFigura().has_value());
     QCOMPARE(QImage(arquivo("vista.png")).size(), QSize(3840, 2160));
+
+    // The SVG holds the view's segments as vectors, drawn where the frame
+    // draws them: each ink pixel of one has ink within a pixel in the other.
+    DigitaArquivo(arquivo("vista.svg"));
+    QVERIFY(janela.saida()->salvaFigura().has_value());
+    QFile svg(arquivo("vista.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray texto = svg.readAll();
+    QVERIFY(!texto.contains("<image") && texto.contains("<polyline"));
+    const QImage quadro = janela.area()->quadro().convertToFormat(QImage::Format_RGB32);
+    QImage vetores(quadro.size(), QImage::Format_RGB32);
+    vetores.fill(Qt::white);
+    QPainter pintor(&vetores);
+    QSvgRenderer(texto).render(&pintor, QRectF(QPointF(0, 0), QSizeF(quadro.size())));
+    pintor.end();
+    const auto tinta = [](const QImage& i, int x, int y) { return qGray(i.pixel(x, y)) < 128; };
+    const auto perto = [&](const QImage& i, int x, int y) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          if (i.rect().contains(x + dx, y + dy) && tinta(i, x + dx, y + dy)) return true;
+        }
+      }
+      return false;
+    };
+    int comTinta = 0;
+    for (int y = 0; y < quadro.height(); ++y) {
+      for (int x = 0; x < quadro.width(); ++x) {
+        if (tinta(quadro, x, y)) ++comTinta;
+        QVERIFY2(!tinta(quadro, x, y) || perto(vetores, x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        QVERIFY2(!tinta(vetores, x, y) || perto(quadro, x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+      }
+    }
+    QVERIFY(comTinta > quadro.width());
 
     DigitaArquivo(arquivo("folha.pdf"));
     QCOMPARE(janela.saida()->salvaFolha(), std::optional<QString>(arquivo("folha.pdf")));
