@@ -46,7 +46,6 @@ BarraDeReproducao::BarraDeReproducao(JanelaExplorador* janela) : QWidget(janela)
   vistaDoTracado_ = new VistaDoTracado(this, janela->area());
   janela->area()->installEventFilter(this);
   janela->controleDeNivel()->installEventFilter(this);
-  janela->installEventFilter(this);
   painel_ = new PainelDeNumeros(janela);
   painel_->hide();
 
@@ -243,12 +242,6 @@ void BarraDeReproducao::mostraNumeros() {
 }
 
 bool BarraDeReproducao::eventFilter(QObject* objeto, QEvent* evento) {
-  // In full screen the figure takes it all; the keys still play.
-  if (objeto == janela_ && evento->type() == QEvent::WindowStateChange) {
-    const bool cheia = janela_->windowState() & Qt::WindowFullScreen;
-    setVisible(!cheia);
-    painel_->setVisible(!cheia && numeros_->isChecked());
-  }
   if (objeto == janela_->area()) {
     if (evento->type() == QEvent::Resize) vistaDoTracado_->setGeometry(janela_->area()->rect());
     if (evento->type() == QEvent::KeyPress && reproducao_.modo() == Reproducao::Modo::Tracado && !reproducao_.tocando()) {

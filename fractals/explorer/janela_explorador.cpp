@@ -479,14 +479,17 @@ JanelaExplorador::JanelaExplorador(const FiguraExplorada& figura, QWidget* perto
 
   // Play and the numbers beside the figure.
   reproducao_ = new BarraDeReproducao(this);
-  auto* meio = new QHBoxLayout;
-  meio->addWidget(area_, 1);
-  meio->addWidget(reproducao_->painel());
+  meio_ = new QHBoxLayout;
+  meio_->addWidget(area_, 1);
+  meio_->addWidget(reproducao_->painel());
+  reproducao_->setAutoFillBackground(true);
+  reproducao_->painel()->setAutoFillBackground(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{reproducao_, reproducao_->painel()}) w->installEventFilter(this);
 
   leiaute_ = new QVBoxLayout(this);
   leiaute_->setContentsMargins(0, 0, 0, 0);
   leiaute_->setSpacing(0);
-  leiaute_->addLayout(meio, 1);
+  leiaute_->addLayout(meio_, 1);
   leiaute_->addWidget(reproducao_);
   leiaute_->addWidget(barra_);
 
@@ -579,15 +582,23 @@ void JanelaExplorador::aplicaTelaCheia(bool cheia) {
   sairDaTelaCheia_->setEnabled(cheia);
   if (cheia == cheia_) return;
   cheia_ = cheia;
+  QWidget* painel = reproducao_->painel();
   if (cheia) {
-    // The figure takes the whole screen; the bar lies over its foot.
+    // The figure takes the whole screen; the bars lie over its foot, the
+    // numbers over its right side.
+    leiaute_->removeWidget(reproducao_);
     leiaute_->removeWidget(barra_);
+    meio_->removeWidget(painel);
     posicionaBarra();
     mostraControles();
   } else {
     esconde_.stop();
+    meio_->addWidget(painel);
+    leiaute_->addWidget(reproducao_);
     leiaute_->addWidget(barra_);
     barra_->show();
+    reproducao_->show();
+    painel->setVisible(reproducao_->numeros()->isChecked());
     area_->setCursor(Qt::OpenHandCursor);
   }
 }
@@ -597,16 +608,36 @@ void JanelaExplorador::resizeEvent(QResizeEvent* evento) {
   if (cheia_) posicionaBarra();
 }
 
+bool JanelaExplorador::controlesVisiveis() const {
+  return barra_->isVisible() && reproducao_->isVisible() &&
+         reproducao_->painel()->isVisible() == reproducao_->numeros()->isChecked();
+}
+
 void JanelaExplorador::posicionaBarra() {
   const int altura = barra_->sizeHint().height();
   barra_->setGeometry(0, height() - altura, width(), altura);
-  barra_->raise();
+  const int alturaDoPlay = reproducao_->sizeHint().height();
+  reproducao_->setGeometry(0, barra_->y() - alturaDoPlay, width(), alturaDoPlay);
+  QWidget* painel = reproducao_->painel();
+  const int largura = std::min(painel->sizeHint().width(), width() / 2);
+  painel->setGeometry(width() - largura, 0, largura, std::max(0, reproducao_->y()));
+  for (QWidget* w : std::initializer_list<QWidget*>{barra_, reproducao_, painel}) w->raise();
+}
+
+bool JanelaExplorador::ehControle(const QWidget* w) const {
+  for (const QWidget* c : std::initializer_list<const QWidget*>{barra_, reproducao_, reproducao_->painel()}) {
+    if (w != nullptr && (w == c || c->isAncestorOf(w))) return true;
+  }
+  return false;
 }
 
 void JanelaExplorador::mostraControles() {
-  if (!barra_->isVisible()) {
+  QWidget* painel = reproducao_->painel();
+  if (!barra_->isVisible() || !reproducao_->isVisible() || painel->isVisible() != reproducao_->numeros()->isChecked()) {
     posicionaBarra();
     barra_->show();
+    reproducao_->show();
+    painel->setVisible(reproducao_->numeros()->isChecked());
     area_->setCursor(Qt::OpenHandCursor);
   }
   esconde_.start();
@@ -614,12 +645,16 @@ void JanelaExplorador::mostraControles() {
 
 void JanelaExplorador::escondeControles() {
   if (!cheia_) return;
-  // Not from under the pointer, nor while the keyboard is in the bar.
-  if (barra_->underMouse() || barra_->isAncestorOf(focusWidget())) {
+  // Not from under the pointer, nor while the keyboard is in the controls.
+  QWidget* painel = reproducao_->painel();
+  if (barra_->underMouse() || reproducao_->underMouse() || (painel->isVisible() && painel->underMouse()) ||
+      ehControle(focusWidget())) {
     esconde_.start();
     return;
   }
   barra_->hide();
+  reproducao_->hide();
+  painel->hide();
   area_->setCursor(Qt::BlankCursor);
 }
 
@@ -628,9 +663,9 @@ bool JanelaExplorador::eventFilter(QObject* objeto, QEvent* evento) {
     // Tab out of the figure brings the controls back before the focus moves.
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (objeto == area_ && (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab)) mostraControles();
-    if (objeto == barra_ || barra_->isAncestorOf(qobject_cast<QWidget*>(objeto))) esconde_.start();
+    if (ehControle(qobject_cast<QWidget*>(objeto))) esconde_.start();
   }
-  if (cheia_ && objeto == barra_ && evento->type() == QEvent::MouseMove) esconde_.start();
+  if (cheia_ && evento->type() == QEvent::MouseMove && ehControle(qobject_cast<QWidget*>(objeto))) esconde_.start();
   return QWidget::eventFilter(objeto, evento);
 }
 

@@ -155,7 +155,9 @@ class JanelaExplorador : public QWidget {
   AreaDoExplorador* area() const { return area_; }
   ControleDeNivel* controleDeNivel() const { return nivel_; }
   QLabel* leituraDaAmpliacao() const { return ampliacao_; }
-  bool controlesVisiveis() const { return barra_->isVisible(); }
+  // The bar, the play bar and the numbers (when asked for) show; in full
+  // screen they come and go together, with the pointer.
+  bool controlesVisiveis() const;
   SaidaDoExplorador* saida() const { return saida_; }
   BarraDeReproducao* reproducao() const { return reproducao_; }
 
@@ -172,6 +174,9 @@ class JanelaExplorador : public QWidget {
   void atualiza();
   void aplicaTelaCheia(bool cheia);
   void posicionaBarra();
+  // Whether `w` is one of the controls that lie over the figure in full
+  // screen, or inside one.
+  bool ehControle(const QWidget* w) const;
   void mostraControles();
   void escondeControles();
 
@@ -180,6 +185,7 @@ class JanelaExplorador : public QWidget {
   QWidget* barra_ = nullptr;
   QHBoxLayout* leiauteDaBarra_ = nullptr;
   QVBoxLayout* leiaute_ = nullptr;
+  QHBoxLayout* meio_ = nullptr;
   ControleDeNivel* nivel_ = nullptr;
   QLabel* ampliacao_ = nullptr;
   QAction* ampliar_ = nullptr;
