@@ -142,6 +142,9 @@ BarraDeReproducao::BarraDeReproducao(JanelaExplorador* janela) : QWidget(janela)
   // The numbers follow the level the view shows.
   connect(janela->area(), &AreaDoExplorador::mudou, this, &BarraDeReproducao::mostraNumeros);
   connect(janela->controleDeNivel(), &QSpinBox::valueChanged, this, [this] {
+    // Too deep to trace: the control shows the level traced instead, and
+    // its own change brings play there.
+    if (reproducao_.modo() == Reproducao::Modo::Tracado && limitaAoTracado()) return;
     const int nivel = janela_->controleDeNivel()->nivel();
     reproducao_.setNivel(nivel == NivelAtePixel ? reproducao_.ultimoNivel() : nivel);
     if (reproducao_.modo() == Reproducao::Modo::Tracado) regravaTracado();
@@ -160,10 +163,32 @@ QAction* BarraDeReproducao::criaAcao(const QString& texto, const QList<QKeySeque
 
 QList<QWidget*> BarraDeReproducao::ordemDeTab() const { return ordem_ + QList<QWidget*>{painel_->texto()}; }
 
+int BarraDeReproducao::maiorTracavel() const {
+  const FractalDoCatalogo* f = ProcuraFractal(janela_->figura().fractal);
+  return f != nullptr ? std::max(0, f->nivelMaximo) : 0;
+}
+
+bool BarraDeReproducao::limitaAoTracado() {
+  ControleDeNivel* controle = janela_->controleDeNivel();
+  const int nivel = controle->nivel();
+  const FractalDoCatalogo* f = ProcuraFractal(janela_->figura().fractal);
+  if (f == nullptr || !f->temNivel()) return false;
+  if (nivel != NivelAtePixel && nivel <= maiorTracavel()) {
+    if (nivel < maiorTracavel()) limitado_ = false;
+    return false;
+  }
+  limitado_ = true;
+  controle->setNivel(maiorTracavel());
+  return true;
+}
+
 void BarraDeReproducao::acompanha() {
   const FiguraExplorada& figura = janela_->figura();
   const bool temNivel = figura.fractal != QLatin1String("sierpinski-pontos");
-  reproducao_.setUltimoNivel(janela_->controleDeNivel()->maximum() - 1);
+  limitado_ = false;
+  if (reproducao_.modo() == Reproducao::Modo::Tracado) limitaAoTracado();
+  const int ultimo = janela_->controleDeNivel()->maximum() - 1;
+  reproducao_.setUltimoNivel(reproducao_.modo() == Reproducao::Modo::Tracado ? std::min(ultimo, maiorTracavel()) : ultimo);
   const int nivel = janela_->controleDeNivel()->nivel();
   reproducao_.setNivel(nivel == NivelAtePixel ? reproducao_.ultimoNivel() : nivel);
   // The chaos game has points, not levels: its points are traced.
@@ -196,6 +221,11 @@ void BarraDeReproducao::mudaModo() {
   const bool tracando = modo_->currentIndex() == 1;
   reproducao_.pausa();
   reproducao_.setModo(tracando ? Reproducao::Modo::Tracado : Reproducao::Modo::Niveis);
+  // Levels by level go as deep as the control; tracing, as the window.
+  limitado_ = false;
+  if (tracando) limitaAoTracado();
+  const int ultimo = janela_->controleDeNivel()->maximum() - 1;
+  reproducao_.setUltimoNivel(tracando ? std::min(ultimo, maiorTracavel()) : ultimo);
   if (tracando) {
     regravaTracado();
     vistaDoTracado_->setGeometry(janela_->area()->rect());
@@ -230,8 +260,10 @@ void BarraDeReproducao::mostraPecas() {
   const FractalDoCatalogo* f = ProcuraFractal(janela_->figura().fractal);
   const qint64 total = reproducao_.totalDePecas();
   const char* nome = f == nullptr ? "peças" : (total == 1 ? f->peca : f->pecas);
-  contador_->setText(QStringLiteral("%1 de %2 %3")
-                         .arg(Brasil().toString(reproducao_.pecas()), Brasil().toString(total), QString::fromUtf8(nome)));
+  QString texto = QStringLiteral("%1 de %2 %3")
+                      .arg(Brasil().toString(reproducao_.pecas()), Brasil().toString(total), QString::fromUtf8(nome));
+  if (limitado_) texto += QStringLiteral(" (nível %1, o mais fundo que se traça)").arg(reproducao_.nivel());
+  contador_->setText(texto);
   contador_->setAccessibleName(contador_->text());
   vistaDoTracado_->update();
 }

@@ -53,6 +53,11 @@ class BarraDeReproducao : public QWidget {
   void antecipaProxima();
   void mudaModo();
   void regravaTracado();
+  // The deepest level "Traçado" can draw: the window's own deepest, whose
+  // generator makes the pieces. While tracing, the level control never
+  // goes past it; true when it had to be brought back to it.
+  int maiorTracavel() const;
+  bool limitaAoTracado();
   void mostraPecas();
   void mostraNumeros();
 
@@ -73,6 +78,8 @@ class BarraDeReproducao : public QWidget {
   QComboBox* modo_ = nullptr;
   QLabel* contador_ = nullptr;
   int nivelGravado_ = -2;
+  // The level control was brought back to the deepest traced level.
+  bool limitado_ = false;
   QString fractalGravado_;
 };
 

@@ -191,6 +191,28 @@ class TstReproducao : public QObject {
     QVERIFY(inteira != pelaMetade);
   }
 
+  // Past the window's deepest level, tracing draws that level and the level
+  // control, the view and the counter say so: never a number not drawn.
+  void tracingPastTheWindowsLevelsShowsTheLevelTraced() {
+    const FractalDoCatalogo& f = *ProcuraFractal(QStringLiteral("curva-koch"));
+    Aberta a = abre(FiguraDaJanela(QStringLiteral("curva-koch"), f.nivelMaximo));
+    ControleDeNivel* nivel = a.janela->controleDeNivel();
+    nivel->setNivel(NivelAtePixel);
+    a.barra->modo()->setCurrentIndex(1);
+    QCOMPARE(nivel->nivel(), f.nivelMaximo);
+    QCOMPARE(a.barra->tracado().total(), f.pecasDaEtapa(f.nivelMaximo));
+    QVERIFY2(a.barra->contador()->text().contains(QStringLiteral("nível %1, o mais fundo").arg(f.nivelMaximo)), qPrintable(a.barra->contador()->text()));
+    QVERIFY(Descricao(a.janela->area()).contains(QStringLiteral("nível %1,").arg(f.nivelMaximo)));
+    nivel->setNivel(f.nivelMaximo + 3);
+    QCOMPARE(nivel->nivel(), f.nivelMaximo);
+    a.tecla(Qt::Key_PageDown);
+    QCOMPARE(nivel->nivel(), f.nivelMaximo);
+    // Back to levels, the control goes as deep as before.
+    a.barra->modo()->setCurrentIndex(0);
+    nivel->setNivel(f.nivelMaximo + 3);
+    QCOMPARE(nivel->nivel(), f.nivelMaximo + 3);
+  }
+
   // The numbers panel says what --estatisticas prints, level by level, and
   // past the window's levels what the rule gives.
   void numbersPanelEqualsTheStatistics() {
