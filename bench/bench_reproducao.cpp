@@ -46,14 +46,16 @@ double ms(const QElapsedTimer& r) { return double(r.nsecsElapsed()) / 1e6; }
 
 // Runs the events until `fim` ms on the clock `r`: asleep between them
 // until the last few milliseconds, so that the moment is kept to the
-// microsecond as a precise timer keeps it.
-void EsperaAte(const QElapsedTimer& r, double fim) {
+// microsecond as a precise timer keeps it. Returns when the sleep ended.
+double EsperaAte(const QElapsedTimer& r, double fim) {
   QEventLoop laco;
-  if (fim - ms(r) > 3) {
-    QTimer::singleShot(std::chrono::milliseconds(qint64(fim - ms(r) - 3)), Qt::PreciseTimer, &laco, &QEventLoop::quit);
+  if (fim - ms(r) > 5) {
+    QTimer::singleShot(std::chrono::milliseconds(qint64(fim - ms(r) - 5)), Qt::PreciseTimer, &laco, &QEventLoop::quit);
     laco.exec();
   }
+  const double acordou = ms(r);
   while (ms(r) < fim) QCoreApplication::processEvents();
+  return acordou;
 }
 
 }  // namespace
@@ -89,8 +91,9 @@ int main(int argc, char** argv) {
     QElapsedTimer relogio;
     relogio.start();
     for (int n = 1; n <= ultimo && f.temNivel(); ++n) {
-      const double momento = etapa * n;
-      EsperaAte(relogio, momento);
+      // From the stage's moment, or from when this thread woke if the
+      // system woke it later: a frame is timed, not the machine's load.
+      const double momento = std::max(etapa * n, EsperaAte(relogio, etapa * n));
       while (antecipadas.procura(vista, n, 1) == nullptr) QCoreApplication::processEvents();
       {
         QPainter p(&tela);
