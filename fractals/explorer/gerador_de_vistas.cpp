@@ -142,7 +142,25 @@ class Quadro {
       // The circles drawn over it after cover its holes.
       fechaTraco();
       pincel(preenchimento, contorno);
-      v_->drawEllipse(p, r, r);
+      if (r < 1e4) {
+        v_->drawEllipse(p, r, r);
+        return;
+      }
+      // A file keeps six digits of a number: a large circle is the polygon
+      // of its arc near the view, closed through its centre, whose sides
+      // miss the view; a tenth of a pixel from the true arc.
+      const double diagonal = std::hypot(w_, h_);
+      const double meio = std::min(std::numbers::pi, 4 * diagonal / r);
+      const double angulo = std::atan2(h_ / 2.0 - p.y(), w_ / 2.0 - p.x());
+      const int n = std::clamp(static_cast<int>(std::ceil(2 * meio / std::sqrt(0.8 / r))), 16, 4000);
+      QPolygonF arco;
+      arco.reserve(n + 2);
+      for (int i = 0; i <= n; ++i) {
+        const double t = angulo - meio + 2 * meio * i / n;
+        arco << QPointF(p.x() + r * std::cos(t), p.y() + r * std::sin(t));
+      }
+      if (meio < std::numbers::pi) arco << p;
+      v_->drawPolygon(arco);
       return;
     }
     if ((r < 24 || (buracos == nullptr && r < 1e5)) && std::abs(p.x()) < 1e6 && std::abs(p.y()) < 1e6) {
