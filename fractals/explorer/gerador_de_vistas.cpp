@@ -192,11 +192,13 @@ class Quadro {
     }
     if (v_ != nullptr) {
       fechaTraco();
+      // Cut to the view's margin, so the file's six digits stay within a
+      // hundredth of a pixel.
       QPointF cortado[24];
-      const int m = dentro ? n : recortaPoligono(d, n, cortado);
+      const int m = recortaPoligono(d, n, cortado);
       if (m < 3) return;
       pincel(preenchimento, contorno);
-      v_->drawPolygon(dentro ? d : cortado, m);
+      v_->drawPolygon(cortado, m);
       return;
     }
     if (dentro) {
