@@ -183,6 +183,10 @@ void AreaDoExplorador::setNivel(int nivel) {
   emit mudou();
 }
 
+bool AreaDoExplorador::antecipado(int nivel) const {
+  return vista_ && antecipadas_.procura(*vista_, nivel, razao_) != nullptr;
+}
+
 void AreaDoExplorador::antecipa(int nivel) {
   if (vista_ && !EhJogoDoCaos(figura_)) antecipadas_.antecipa(figura_, *vista_, nivel, razao_);
 }

@@ -65,6 +65,8 @@ class AreaDoExplorador : public QWidget {
   // Draws the frame of `nivel` in the view shown ahead of its time, for
   // play: when the level comes, its frame shows at once.
   void antecipa(int nivel);
+  // Whether the frame of `nivel` in the view shown is drawn and waiting.
+  bool antecipado(int nivel) const;
 
   // Zooms by `fator` around a point of the area in logical pixels, or
   // around its centre; the zoom stays between a little under the fitted

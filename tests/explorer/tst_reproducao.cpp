@@ -91,9 +91,13 @@ class TstReproducao : public QObject {
     a.tecla(Qt::Key_Space);
     QVERIFY(r.tocando());
     QCOMPARE(Nome(a.barra->botaoReproduzir()), QStringLiteral("Pausar"));
+    // The next stage is drawn ahead: its frame shows the moment it comes.
+    QTRY_VERIFY(a.janela->area()->quadrosRecebidos() > 0 && a.janela->area()->antecipado(3));
+    const int quadros = a.janela->area()->quadrosRecebidos();
     QList<int> vistos{nivel->value()};
     for (int i = 0; i < 3 * ultimo; ++i) {
       passa(a, 250);
+      if (nivel->value() == 3 && vistos.last() == 2) QCOMPARE(a.janela->area()->quadrosRecebidos(), quadros + 1);
       if (nivel->value() != vistos.last()) vistos << nivel->value();
       if (nivel->value() == 3) {
         QTRY_COMPARE(Descricao(a.janela->area()), QStringLiteral("Curva de Koch, nível 3, ampliação 1×"));
