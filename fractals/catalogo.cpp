@@ -232,6 +232,7 @@ std::vector<Etapa> ColheEtapas(const FractalDoCatalogo& f, const Pedido& pedido,
   if (f.temNivel()) {
     const std::unique_ptr<SingleLevelWindow> janela = f.criaJanela();
     PictureBox* superficie = SuperficieDe(*janela);
+    if (comFiguras) superficie->setRazaoFixa(pedido.escala);
     for (int nivel = 0; nivel <= f.nivelMaximo; ++nivel) {
       Pedido deste = pedido;
       deste.nivel = nivel;
@@ -251,6 +252,9 @@ std::vector<Etapa> ColheEtapas(const FractalDoCatalogo& f, const Pedido& pedido,
     PictureBox* paineis[4] = {janela->Fig1, janela->Fig2, janela->Fig3, janela->Fig4};
     void (LevelSequenceWindow::*cliques[4])() = {&LevelSequenceWindow::Lb1_Click, &LevelSequenceWindow::Lb2_Click,
                                                   &LevelSequenceWindow::Lb3_Click, &LevelSequenceWindow::Lb4_Click};
+    if (comFiguras) {
+      for (PictureBox* caixa : janela->findChildren<PictureBox*>()) caixa->setRazaoFixa(pedido.escala);
+    }
     for (int i = 0; i < 4; ++i) {
       Gravacao gravacao(*paineis[i]);
       (janela.get()->*cliques[i])();
@@ -265,5 +269,88 @@ std::vector<Etapa> ColheEtapas(const FractalDoCatalogo& f, const Pedido& pedido,
   for (Etapa& e : etapas) e.numeros.fracao = e.numeros.medida / etapas.front().numeros.medida;
   return etapas;
 }
+
+namespace {
+
+const QLocale& Brasil() {
+  static const QLocale local(QLocale::Portuguese, QLocale::Brazil);
+  return local;
+}
+
+QString maiuscula(const char* texto) {
+  QString s = QString::fromUtf8(texto);
+  if (!s.isEmpty()) s[0] = s[0].toUpper();
+  return s;
+}
+
+// Six significant digits, a dash for none.
+QString medido(double valor) { return std::isnan(valor) ? QStringLiteral("—") : SeisAlgarismos(valor, Brasil()); }
+
+// The measure of level n from level 0's and the rule: each step multiplies
+// a length by N·r and an area by N·r²; the tree keeps every branch it grew,
+// so its length adds up the steps.
+double medidaPelaRegra(const FractalDoCatalogo& f, double medida0, int n) {
+  const double passo = f.passos * std::pow(f.razao, f.medida == Medida::Area ? 2 : 1);
+  if (f.redesenha) return medida0 * (std::pow(passo, n + 1) - 1) / (passo - 1);
+  return medida0 * std::pow(passo, n);
+}
+
+}  // namespace
+
+Etapa EtapaDoPedido(const FractalDoCatalogo& f, const Pedido& pedido) {
+  Etapa e;
+  if (!f.temNivel()) {
+    e.valor = pedido.pontos;
+    e.rotulo = QStringLiteral("%1 pontos").arg(Brasil().toString(pedido.pontos));
+    e.numeros.pecas = f.pecasDaEtapa(pedido.pontos);
+    e.numeros.medida = e.numeros.fracao = std::numeric_limits<double>::quiet_NaN();
+    return e;
+  }
+  e.valor = pedido.nivel;
+  e.rotulo = QStringLiteral("Nível %1").arg(pedido.nivel);
+  const std::unique_ptr<SingleLevelWindow> janela = f.criaJanela();
+  PictureBox* superficie = SuperficieDe(*janela);
+  Pedido zero = pedido;
+  zero.nivel = 0;
+  Numeros inicial;
+  {
+    Gravacao gravacao(*superficie);
+    Gera(*janela, zero);
+    inicial = Conta(f, 0, gravacao);
+  }
+  if (pedido.nivel <= 0) {
+    e.numeros = inicial;
+  } else if (pedido.nivel <= f.nivelMaximo) {
+    Gravacao gravacao(*superficie);
+    Gera(*janela, pedido);
+    e.numeros = Conta(f, pedido.nivel, gravacao);
+  } else {
+    e.pelaRegra = true;
+    e.numeros.pecas = f.pecasDaEtapa(pedido.nivel);
+    e.numeros.medida = f.medida == Medida::Nenhuma ? std::numeric_limits<double>::quiet_NaN()
+                                                   : medidaPelaRegra(f, inicial.medida, pedido.nivel);
+  }
+  e.numeros.fracao = e.numeros.medida / inicial.medida;
+  return e;
+}
+
+QStringList TitulosDosNumeros(const FractalDoCatalogo& f) {
+  QStringList t{f.temNivel() ? QStringLiteral("Nível") : QStringLiteral("Pontos pedidos"), maiuscula(f.pecas)};
+  if (f.medida != Medida::Nenhuma) {
+    const QString medida = f.medida == Medida::Area ? QStringLiteral("Área") : QStringLiteral("Comprimento");
+    t << QStringLiteral("%1 (%2)").arg(medida, QString::fromUtf8(f.unidade)) << QStringLiteral("Fração do nível 0");
+  }
+  t << QStringLiteral("Razão") << QStringLiteral("Dimensão");
+  return t;
+}
+
+QStringList ValoresDosNumeros(const FractalDoCatalogo& f, const Etapa& e) {
+  QStringList v{f.temNivel() ? QString::number(e.valor) : Brasil().toString(e.valor), Brasil().toString(e.numeros.pecas)};
+  if (f.medida != Medida::Nenhuma) v << medido(e.numeros.medida) << medido(e.numeros.fracao * 100) + QLatin1Char('%');
+  v << QStringLiteral("%1 = %2").arg(QString::fromUtf8(f.razaoTexto), medido(f.razao)) << medido(f.dimensao());
+  return v;
+}
+
+QString NotaDaRegra() { return QStringLiteral("Calculado pela regra: nível fundo demais para contar."); }
 
 }  // namespace velquora

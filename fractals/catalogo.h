@@ -117,10 +117,28 @@ struct Etapa {
   int valor = 0;
   QImage figura;   // empty unless asked for
   Numeros numeros;
+  // Too deep to draw and count: the numbers follow from level 0 and the rule.
+  bool pelaRegra = false;
 };
 
 // Every stage of a fractal: levels 0 to the window's maximum (the tree at the
 // request's angle), or the four panels of the chaos game.
+// With figures, they are drawn at the request's scale.
 std::vector<Etapa> ColheEtapas(const FractalDoCatalogo& f, const Pedido& pedido, bool comFiguras);
+
+// The stage the request asks for: counted and measured on what the window
+// draws at that level, against its level 0; past the window's deepest level,
+// computed from level 0 and the rule (pelaRegra). The chaos game's stage is
+// the points asked for.
+Etapa EtapaDoPedido(const FractalDoCatalogo& f, const Pedido& pedido);
+
+// The headings of the numbers and one stage's values under them, as the
+// renderer's table prints them ("Nível", "Segmentos", "Comprimento
+// (unidades)", "Fração do nível 0", "Razão", "Dimensão"): the table, the
+// explorer's numbers and a printed figure all read them here.
+QStringList TitulosDosNumeros(const FractalDoCatalogo& f);
+QStringList ValoresDosNumeros(const FractalDoCatalogo& f, const Etapa& e);
+// The line that marks numbers computed from the rule.
+QString NotaDaRegra();
 
 }  // namespace velquora

@@ -8,24 +8,23 @@
 set -eu
 
 # Building the program, and what it loads at run time: the metric twin of
-# Arial and Qt's own texts in Portuguese.
+# Arial and Qt's own texts in Portuguese. The windows save figures as SVG.
 RUN="
   cmake
   g++
   make
   pkg-config
   qt6-base-dev
+  qt6-svg-dev
   libgl-dev
   fonts-liberation2
   fontconfig
   qt6-translations-l10n
 "
 
-# The icons (drawn to SVG by a tool of ours) and the .deb (its library
-# dependencies are read from the binary by dpkg-shlibdeps, which CPack finds
-# through `file`).
+# The .deb (its library dependencies are read from the binary by
+# dpkg-shlibdeps, which CPack finds through `file`).
 PACKAGE="
-  qt6-svg-dev
   dpkg-dev
   file
 "

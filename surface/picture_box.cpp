@@ -125,7 +125,7 @@ void PictureBox::mostraAgora() {
 }
 
 QRect PictureBox::areaNaJanela() const {
-  const qreal r = devicePixelRatioF();
+  const qreal r = razaoDaTela();
   const QPoint o = mapTo(window(), QPoint(0, 0));
   const int esquerda = emDispositivo(o.x(), r);
   const int topo = emDispositivo(o.y(), r);
@@ -134,10 +134,16 @@ QRect PictureBox::areaNaJanela() const {
 }
 
 void PictureBox::mede() const {
-  razaoMedida_ = devicePixelRatioF() * EscalaDoLeiaute();
+  razaoMedida_ = razaoDaTela() * EscalaDoLeiaute();
   dispositivoMedido_ = areaNaJanela().size();
   tamanhoMedido_ = size();
   lugarMedido_ = pos();
+}
+
+void PictureBox::setRazaoFixa(qreal razao) {
+  razaoFixa_ = razao > 0 ? razao : 0;
+  mede();
+  remede();
 }
 
 qreal PictureBox::razaoDaArea() const {

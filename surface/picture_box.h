@@ -69,6 +69,11 @@ class PictureBox : public QWidget, public ImageCanvas {
   // ratio.
   QRect areaNaJanela() const;
 
+  // Draws at `razao` device pixels per logical pixel whatever the screen's,
+  // for a figure made again at another resolution (a file, a page); 0
+  // follows the screen again. What is drawn afterwards takes the ratio.
+  void setRazaoFixa(qreal razao);
+
  protected:
   bool event(QEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
@@ -90,7 +95,10 @@ class PictureBox : public QWidget, public ImageCanvas {
   // The logical rectangle of the box that device pixels of the image cover.
   QRect emLogico(const QRect& dispositivo) const;
 
+  qreal razaoDaTela() const { return razaoFixa_ > 0 ? razaoFixa_ : devicePixelRatioF(); }
+
   bool moldura_ = true;
+  qreal razaoFixa_ = 0;
 
   // Greys out or enables the actions that need a figure, here and in the
   // boxes that hold this one.

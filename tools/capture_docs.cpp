@@ -2,10 +2,13 @@
 // through the same slots and handlers a user reaches, draws, and saves the
 // window with its caption above it.
 //
-//   capture_docs <output directory>
+//   capture_docs <output directory> [scene.png ...]
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLocale>
 #include <QDir>
 #include <QPainter>
 #include <QScrollBar>
@@ -17,6 +20,8 @@
 #include "app/frm_velquora.h"
 #include "app/window_slot.h"
 #include "fractals/cantor/frm_cantor.h"
+#include "fractals/explorer/barra_de_reproducao.h"
+#include "fractals/explorer/janela_explorador.h"
 #include "fractals/cantor/frm_fig_cantor.h"
 #include "fractals/koch_curve/frm_curva_koch.h"
 #include "fractals/koch_curve/frm_fig_curva_koch.h"
@@ -88,6 +93,53 @@ T* escolheSequencia(Fractal f) {
   return janela;
 }
 
+// The explorer on a figure at a level, shown and given time to draw.
+JanelaExplorador* explorador(const QString& fractal, int nivel) {
+  auto* janela = new JanelaExplorador(FiguraDaJanela(fractal, nivel));
+  janela->show();
+  QElapsedTimer t;
+  t.start();
+  while (janela->area()->quadrosRecebidos() == 0 && t.elapsed() < 5000) QApplication::processEvents();
+  return janela;
+}
+
+// Frames of a construction traced piece by piece, side by side.
+QWidget* tiraDoTracado() {
+  JanelaExplorador* janela = explorador(QStringLiteral("arvore"), 7);
+  janela->resize(640, 560);
+  espera();
+  BarraDeReproducao* barra = janela->reproducao();
+  barra->modo()->setCurrentIndex(1);
+  Reproducao& r = barra->reproducao();
+  const qint64 total = r.totalDePecas();
+  const int quadros = 5;
+  const QSize cada(200, 200);
+  QImage tira(cada.width() * quadros + 8 * (quadros - 1), cada.height() + 28, QImage::Format_RGB32);
+  tira.fill(Qt::white);
+  QPainter p(&tira);
+  QFont fonte(QStringLiteral("Arial"));
+  fonte.setPixelSize(14);
+  p.setFont(fonte);
+  const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+  for (int i = 0; i < quadros; ++i) {
+    const qint64 k = total * (i + 1) / quadros;
+    r.avancaPecas(k - r.pecas());
+    const QImage quadro = barra->imagemDoTracado();
+    const QRect lugar(i * (cada.width() + 8), 0, cada.width(), cada.height());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(lugar, quadro.scaled(cada, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    p.drawText(QRect(lugar.left(), cada.height(), cada.width(), 28), Qt::AlignCenter,
+               QStringLiteral("%1 de %2 ramos").arg(brasil.toString(k), brasil.toString(total)));
+  }
+  p.end();
+  auto* rotulo = new QLabel;
+  rotulo->setPixmap(QPixmap::fromImage(tira));
+  rotulo->setWindowTitle(QStringLiteral("Traçado: Árvore Bifurcada, nível 7"));
+  rotulo->resize(tira.size());
+  delete janela;
+  return rotulo;
+}
+
 const std::vector<Cena>& cenas() {
   static const std::vector<Cena> lista{
       {"menu.png", [] { return &Mostra<FrmVelquora>(); }},
@@ -115,6 +167,13 @@ const std::vector<Cena>& cenas() {
       {"cantor_set_sequence.png", [] { return escolheSequencia<FrmFigCantor>(Fractal::ConjCantor); }},
       {"peano_curve.png", [] { return escolheNivel<FrmPeano>(Fractal::CurvaPeano, 4); }},
       {"peano_curve_sequence.png", [] { return escolheSequencia<FrmFigPeano>(Fractal::CurvaPeano); }},
+      {"explorador_numeros.png",
+       [] {
+         JanelaExplorador* janela = explorador(QStringLiteral("curva-koch"), 4);
+         janela->reproducao()->numeros()->trigger();
+         return janela;
+       }},
+      {"tracado.png", [] { return tiraDoTracado(); }},
   };
   return lista;
 }
@@ -129,8 +188,12 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QDir saida(QString::fromLocal8Bit(argv[1]));
+  // Further arguments name the only scenes to write.
+  QStringList so;
+  for (int i = 2; i < argc; ++i) so << QString::fromLocal8Bit(argv[i]);
   int falhas = 0;
   for (const Cena& cena : cenas()) {
+    if (!so.isEmpty() && !so.contains(QLatin1String(cena.arquivo))) continue;
     QWidget* janela = cena.prepara();
     espera();
     const QString caminho = saida.filePath(QLatin1String(cena.arquivo));

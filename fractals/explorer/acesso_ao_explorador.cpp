@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "fractals/shell/salvar_imprimir.h"
 #include "surface/picture_box.h"
 
 namespace velquora {
@@ -17,20 +18,22 @@ bool Iguais(const FiguraExplorada& a, const FiguraExplorada& b) {
 
 AcessoAoExplorador::AcessoAoExplorador(PictureBox* caixa, const QList<PictureBox*>& sobre)
     : QObject(caixa), caixa_(caixa) {
-  acao_ = new QAction(QStringLiteral("Explorar figura"), this);
-  acao_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-  acao_->setEnabled(false);
-  connect(acao_, &QAction::triggered, this, &AcessoAoExplorador::abre);
   QList<PictureBox*> caixas{caixa};
   for (PictureBox* outra : sobre) {
     if (outra != caixa && !caixas.contains(outra)) caixas << outra;
   }
+  acao_ = new QAction(QStringLiteral("Explorar figura"), this);
+  acao_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  acao_->setEnabled(false);
+  connect(acao_, &QAction::triggered, this, &AcessoAoExplorador::abre);
   // Greyed out here, not by the box: the box counts a figure half drawn,
   // and the explorer needs to know which figure it is.
   for (PictureBox* c : caixas) {
     c->acrescentaAoMenu(acao_, false);
     c->installEventFilter(this);
   }
+  // "Salvar figura…" and "Imprimir…" follow.
+  acoes_ = new AcoesDaFigura(this, caixas);
 }
 
 AcessoAoExplorador::~AcessoAoExplorador() {
@@ -42,11 +45,13 @@ AcessoAoExplorador::~AcessoAoExplorador() {
 void AcessoAoExplorador::mostra(const FiguraExplorada& figura) {
   figura_ = figura;
   acao_->setEnabled(true);
+  acoes_->mostra(figura);
 }
 
 void AcessoAoExplorador::esvazia() {
   figura_.reset();
   acao_->setEnabled(false);
+  acoes_->esvazia();
 }
 
 void AcessoAoExplorador::abre() {

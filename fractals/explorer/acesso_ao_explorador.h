@@ -15,6 +15,7 @@
 
 namespace velquora {
 
+class AcoesDaFigura;
 class PictureBox;
 
 class AcessoAoExplorador : public QObject {
@@ -34,6 +35,8 @@ class AcessoAoExplorador : public QObject {
   void abre();
   JanelaExplorador* explorador() const { return janela_; }
   QAction* acao() const { return acao_; }
+  // "Salvar figura…" and "Imprimir…".
+  AcoesDaFigura* acoesDaFigura() const { return acoes_; }
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -41,6 +44,7 @@ class AcessoAoExplorador : public QObject {
  private:
   PictureBox* caixa_;
   QAction* acao_;
+  AcoesDaFigura* acoes_;
   std::optional<FiguraExplorada> figura_;
   QPointer<JanelaExplorador> janela_;
 };

@@ -1,5 +1,7 @@
 #include "gerador_de_vistas.h"
 
+#include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -42,10 +44,12 @@ constexpr QRgb Branco = 0xFFFFFFFF;
 constexpr QRgb Preto = 0xFF000000;
 
 // A frame under way: the view's mapping, the pen, and the primitives, each
-// clipped to the image before the rasteriser sees it.
+// clipped to the image before the rasteriser sees it; or, given a painter,
+// the same primitives, clipped alike, drawn as vectors in device pixels.
 class Quadro {
  public:
-  Quadro(QImage& imagem, const Vista& vista, qreal razao, int penaLogica, const std::atomic<bool>& parar)
+  Quadro(QImage& imagem, const Vista& vista, qreal razao, int penaLogica, const std::atomic<bool>& parar,
+         QPainter* vetores = nullptr)
       : r_(imagem),
         imagem_(imagem),
         parar_(parar),
@@ -53,8 +57,9 @@ class Quadro {
         kx_(vista.escalaX()),
         ky_(vista.escalaY()),
         kmax_(std::max(std::abs(kx_), std::abs(ky_))),
-        w_(imagem.width()),
-        h_(imagem.height()) {
+        w_(vista.tamanho().width()),
+        h_(vista.tamanho().height()),
+        v_(vetores) {
     // A pen of L logical pixels is round(L x ratio) device pixels, at least
     // one, placed as the drawing boxes place it.
     pena_ = std::max(1, static_cast<int>(std::floor(penaLogica * razao + 0.5)));
@@ -96,10 +101,25 @@ class Quadro {
   // background under them, cost one fill.
   void enche(QRgb cor, bool peca = true) {
     pecas_ += peca;
+    if (v_ != nullptr) {
+      fechaTraco();
+      v_->fillRect(QRectF(0, 0, w_, h_), QColor::fromRgb(cor));
+      return;
+    }
     fundo_ = cor;
     encher_ = true;
   }
   void conclui() { enchePendente(); }
+
+  // Ends the vectors' polyline under way.
+  void fechaTraco() {
+    if (v_ == nullptr || traco_.isEmpty()) return;
+    if (traco_.back() != fimDoTraco_) traco_ << fimDoTraco_;
+    v_->setPen(QPen(QColor::fromRgb(corDoTraco_), pena_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    v_->setBrush(Qt::NoBrush);
+    v_->drawPolyline(traco_);
+    traco_.clear();
+  }
 
   void verifica() {
     if ((++passos_ & 1023) == 0 && parar_.load(std::memory_order_relaxed)) throw Interrompido{};
@@ -110,6 +130,7 @@ class Quadro {
     enchePendente();
     QPointF p = dev(a), q = dev(b);
     if (!recortaSegmento(p, q)) return;
+    if (v_ != nullptr) return tracaVetor(p, q, cor);
     r_.traca(p.x(), p.y(), q.x(), q.y(), pena_, cor);
   }
 
@@ -123,6 +144,31 @@ class Quadro {
     const QPointF p = dev(centro);
     const double r = raio * std::abs(kx_);
     if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(r)) return;
+    if (v_ != nullptr) {
+      // The circles drawn over it after cover its holes.
+      fechaTraco();
+      pincel(preenchimento, contorno);
+      if (r < 1e4) {
+        v_->drawEllipse(p, r, r);
+        return;
+      }
+      // A file keeps six digits of a number: a large circle is the polygon
+      // of its arc near the view, closed through its centre, whose sides
+      // miss the view; a tenth of a pixel from the true arc.
+      const double diagonal = std::hypot(w_, h_);
+      const double meio = std::min(std::numbers::pi, 4 * diagonal / r);
+      const double angulo = std::atan2(h_ / 2.0 - p.y(), w_ / 2.0 - p.x());
+      const int n = std::clamp(static_cast<int>(std::ceil(2 * meio / std::sqrt(0.8 / r))), 16, 4000);
+      QPolygonF arco;
+      arco.reserve(n + 2);
+      for (int i = 0; i <= n; ++i) {
+        const double t = angulo - meio + 2 * meio * i / n;
+        arco << QPointF(p.x() + r * std::cos(t), p.y() + r * std::sin(t));
+      }
+      if (meio < std::numbers::pi) arco << p;
+      v_->drawPolygon(arco);
+      return;
+    }
     if ((r < 24 || (buracos == nullptr && r < 1e5)) && std::abs(p.x()) < 1e6 && std::abs(p.y()) < 1e6) {
       r_.tracaCirculo(p.x(), p.y(), r, preenchimento, contorno, pena_);
       return;
@@ -151,6 +197,17 @@ class Quadro {
       d[i] = dev(cantos[i]);
       dentro = dentro && std::abs(d[i].x()) < 1e6 && std::abs(d[i].y()) < 1e6;
     }
+    if (v_ != nullptr) {
+      fechaTraco();
+      // Cut to the view's margin, so the file's six digits stay within a
+      // hundredth of a pixel.
+      QPointF cortado[24];
+      const int m = recortaPoligono(d, n, cortado);
+      if (m < 3) return;
+      pincel(preenchimento, contorno);
+      v_->drawPolygon(cortado, m);
+      return;
+    }
     if (dentro) {
       r_.poligono(d, n, preenchimento, contorno, pena_);
       return;
@@ -175,6 +232,27 @@ class Quadro {
     if (!encher_) return;
     imagem_.fill(fundo_);
     encher_ = false;
+  }
+
+  void pincel(const QRgb* preenchimento, QRgb contorno) {
+    v_->setPen(QPen(QColor::fromRgb(contorno), pena_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    v_->setBrush(preenchimento != nullptr ? QBrush(QColor::fromRgb(*preenchimento)) : QBrush(Qt::NoBrush));
+  }
+
+  // Segments that follow on from one another in one colour join one
+  // polyline; a point within half a device pixel of the last one written
+  // is left out, as the rasteriser would draw it over the same pixel.
+  void tracaVetor(QPointF p, QPointF q, QRgb cor) {
+    const bool segue = !traco_.isEmpty() && cor == corDoTraco_ && std::abs(p.x() - fimDoTraco_.x()) < 1e-6 &&
+                       std::abs(p.y() - fimDoTraco_.y()) < 1e-6;
+    if (!segue) {
+      fechaTraco();
+      traco_ << p;
+      corDoTraco_ = cor;
+    }
+    const QPointF ultimo = traco_.back();
+    if (std::abs(q.x() - ultimo.x()) >= 0.5 || std::abs(q.y() - ultimo.y()) >= 0.5) traco_ << q;
+    fimDoTraco_ = q;
   }
 
   // Cuts the segment to the image and its margin (Liang-Barsky); false when
@@ -312,6 +390,10 @@ class Quadro {
   qint64 pecas_ = 0;
   QRgb fundo_ = Branco;
   bool encher_ = false;
+  QPainter* v_ = nullptr;
+  QPolygonF traco_;
+  QPointF fimDoTraco_;
+  QRgb corDoTraco_ = 0;
 };
 
 // The two kinds of point a walk goes through: exact while copies are large,
@@ -687,6 +769,27 @@ std::optional<ResumoDoQuadro> DesenhaQuadro(const FiguraExplorada& figura, const
     return std::nullopt;
   }
   q.conclui();
+  ResumoDoQuadro r;
+  r.nivel = g.nivelAlcancado();
+  r.pecas = q.pecas();
+  return r;
+}
+
+std::optional<ResumoDoQuadro> DesenhaVetores(const FiguraExplorada& figura, const Vista& vista, int nivel, qreal razao,
+                                             QPainter& pintor) {
+  const auto d = explorador::Descreve(figura);
+  if (!d || d->tipo == Tipo::Pontos || vista.tamanho().isEmpty() || !(razao > 0)) return std::nullopt;
+  const std::atomic<bool> nunca{false};
+  // The rasteriser gets no pixel to draw: every piece goes to the painter.
+  QImage nada(1, 1, QImage::Format_RGB32);
+  pintor.save();
+  pintor.setClipRect(QRect(QPoint(0, 0), vista.tamanho()));
+  pintor.fillRect(QRect(QPoint(0, 0), vista.tamanho()), Qt::white);
+  Quadro q(nada, vista, razao, d->pena, nunca, &pintor);
+  Gerador g(q, *d, nivel);
+  g.desenha();
+  q.fechaTraco();
+  pintor.restore();
   ResumoDoQuadro r;
   r.nivel = g.nivelAlcancado();
   r.pecas = q.pecas();

@@ -17,6 +17,8 @@
 
 #include "fractals/explorer/vista.h"
 
+class QPainter;
+
 namespace velquora {
 
 // What a finished frame shows, for the view's description and the read-outs.
@@ -33,6 +35,12 @@ struct ResumoDoQuadro {
 // For the chaos game this is its first frame, at the whole figure's density.
 std::optional<ResumoDoQuadro> DesenhaQuadro(const FiguraExplorada& figura, const Vista& vista, int nivel, qreal razao,
                                             QImage& imagem, const std::atomic<bool>& parar);
+
+// The same frame as DesenhaQuadro's pieces, cut where its frames cut them, drawn
+// as vectors in device pixels through `pintor` (an SVG generator's, the
+// view's size); nothing for the chaos game, whose frames are points.
+std::optional<ResumoDoQuadro> DesenhaVetores(const FiguraExplorada& figura, const Vista& vista, int nivel, qreal razao,
+                                             QPainter& pintor);
 
 // Whether the figure is the chaos game's, whose frames go on gaining points
 // while the view stays.

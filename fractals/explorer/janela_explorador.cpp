@@ -15,6 +15,8 @@
 #include <cmath>
 
 #include "fractals/catalogo.h"
+#include "fractals/explorer/barra_de_reproducao.h"
+#include "fractals/explorer/saida_do_explorador.h"
 #include "fractals/shell/acessibilidade.h"
 #include "fractals/shell/controls.h"
 
@@ -132,6 +134,11 @@ AreaDoExplorador::AreaDoExplorador(const FiguraExplorada& figura, QWidget* pai)
   grabGesture(Qt::PinchGesture);
   setAccessibleName(QStringLiteral("Vista da figura"));
   connect(&renderizador_, &RenderizadorDeVistas::quadroPronto, this, &AreaDoExplorador::recebe);
+  connect(&antecipadas_, &EtapasAntecipadas::pronto, this, [this](const EtapasAntecipadas::Quadro& q) {
+    if (!esperaAntecipado_ || !vista_ || q.nivel != nivel_ || q.razao != razao_ || !(q.vista == *vista_)) return;
+    esperaAntecipado_ = false;
+    recebe(q.imagem, q.vista, q.resumo);
+  });
   connect(this, &AreaDoExplorador::mudou, this, [this] {
     const QString d = descricao();
     if (d != accessibleDescription()) Descreve(this, d);
@@ -140,6 +147,8 @@ AreaDoExplorador::AreaDoExplorador(const FiguraExplorada& figura, QWidget* pai)
 
 void AreaDoExplorador::setFigura(const FiguraExplorada& figura) {
   renderizador_.para();
+  antecipadas_.esquece();
+  esperaAntecipado_ = false;
   figura_ = figura;
   nivel_ = figura.nivel;
   vista_.reset();
@@ -154,8 +163,32 @@ void AreaDoExplorador::setFigura(const FiguraExplorada& figura) {
 void AreaDoExplorador::setNivel(int nivel) {
   if (nivel == nivel_) return;
   nivel_ = nivel;
+  esperaAntecipado_ = false;
+  if (vista_ && !pedidoPendente_) {
+    // A stage drawn ahead shows now; one still being drawn ahead is waited
+    // for rather than begun again.
+    if (const EtapasAntecipadas::Quadro* q = antecipadas_.procura(*vista_, nivel_, razao_)) {
+      renderizador_.para();
+      recebe(q->imagem, q->vista, q->resumo);
+      return;
+    }
+    if (antecipadas_.emCurso(*vista_, nivel_, razao_)) {
+      renderizador_.para();
+      esperaAntecipado_ = true;
+      emit mudou();
+      return;
+    }
+  }
   pedeQuadro();
   emit mudou();
+}
+
+bool AreaDoExplorador::antecipado(int nivel) const {
+  return vista_ && antecipadas_.procura(*vista_, nivel, razao_) != nullptr;
+}
+
+void AreaDoExplorador::antecipa(int nivel) {
+  if (vista_ && !EhJogoDoCaos(figura_)) antecipadas_.antecipa(figura_, *vista_, nivel, razao_);
 }
 
 QSize AreaDoExplorador::tamanhoNoDispositivo() const {
@@ -184,6 +217,7 @@ bool AreaDoExplorador::acompanhaTamanho() {
 }
 
 void AreaDoExplorador::pedeQuadro() {
+  esperaAntecipado_ = false;
   if (pedidoPendente_) return;
   pedidoPendente_ = true;
   QMetaObject::invokeMethod(this, &AreaDoExplorador::enviaPedido, Qt::QueuedConnection);
@@ -442,20 +476,38 @@ JanelaExplorador::JanelaExplorador(const FiguraExplorada& figura, QWidget* perto
   leiauteDaBarra_->addWidget(botaoEncaixar);
   leiauteDaBarra_->addWidget(ampliacao_);
   leiauteDaBarra_->addStretch(1);
+  saida_ = new SaidaDoExplorador(this);
+  leiauteDaBarra_->addWidget(saida_->botao());
   QToolButton* botaoTelaCheia = criaBotao(telaCheia_);
   leiauteDaBarra_->addWidget(botaoTelaCheia);
+
+  // Play and the numbers beside the figure.
+  reproducao_ = new BarraDeReproducao(this);
+  meio_ = new QHBoxLayout;
+  meio_->addWidget(area_, 1);
+  meio_->addWidget(reproducao_->painel());
+  reproducao_->setAutoFillBackground(true);
+  reproducao_->painel()->setAutoFillBackground(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{reproducao_, reproducao_->painel()}) w->installEventFilter(this);
 
   leiaute_ = new QVBoxLayout(this);
   leiaute_->setContentsMargins(0, 0, 0, 0);
   leiaute_->setSpacing(0);
-  leiaute_->addWidget(area_, 1);
+  leiaute_->addLayout(meio_, 1);
+  leiaute_->addWidget(reproducao_);
   leiaute_->addWidget(barra_);
 
   setTabOrder(area_, nivel_);
   setTabOrder(nivel_, botaoReduzir);
   setTabOrder(botaoReduzir, botaoAmpliar);
   setTabOrder(botaoAmpliar, botaoEncaixar);
-  setTabOrder(botaoEncaixar, botaoTelaCheia);
+  setTabOrder(botaoEncaixar, saida_->botao());
+  setTabOrder(saida_->botao(), botaoTelaCheia);
+  QWidget* antes = botaoTelaCheia;
+  for (QWidget* w : reproducao_->ordemDeTab()) {
+    setTabOrder(antes, w);
+    antes = w;
+  }
 
   connect(nivel_, &QSpinBox::valueChanged, area_, [this] { area_->setNivel(nivel_->nivel()); });
   connect(area_, &AreaDoExplorador::mudou, this, &JanelaExplorador::atualiza);
@@ -489,6 +541,7 @@ void JanelaExplorador::setFigura(const FiguraExplorada& figura) {
   if (QWidget* rotulo = leiauteDaBarra_->itemAt(0)->widget()) rotulo->setVisible(temNivel);
   area_->setFigura(figura);
   atualiza();
+  if (reproducao_ != nullptr) reproducao_->acompanha();
 }
 
 QAction* JanelaExplorador::criaAcao(const QString& texto, QList<QKeySequence> teclas) {
@@ -533,15 +586,23 @@ void JanelaExplorador::aplicaTelaCheia(bool cheia) {
   sairDaTelaCheia_->setEnabled(cheia);
   if (cheia == cheia_) return;
   cheia_ = cheia;
+  QWidget* painel = reproducao_->painel();
   if (cheia) {
-    // The figure takes the whole screen; the bar lies over its foot.
+    // The figure takes the whole screen; the bars lie over its foot, the
+    // numbers over its right side.
+    leiaute_->removeWidget(reproducao_);
     leiaute_->removeWidget(barra_);
+    meio_->removeWidget(painel);
     posicionaBarra();
     mostraControles();
   } else {
     esconde_.stop();
+    meio_->addWidget(painel);
+    leiaute_->addWidget(reproducao_);
     leiaute_->addWidget(barra_);
     barra_->show();
+    reproducao_->show();
+    painel->setVisible(reproducao_->numeros()->isChecked());
     area_->setCursor(Qt::OpenHandCursor);
   }
 }
@@ -551,16 +612,36 @@ void JanelaExplorador::resizeEvent(QResizeEvent* evento) {
   if (cheia_) posicionaBarra();
 }
 
+bool JanelaExplorador::controlesVisiveis() const {
+  return barra_->isVisible() && reproducao_->isVisible() &&
+         reproducao_->painel()->isVisible() == reproducao_->numeros()->isChecked();
+}
+
 void JanelaExplorador::posicionaBarra() {
   const int altura = barra_->sizeHint().height();
   barra_->setGeometry(0, height() - altura, width(), altura);
-  barra_->raise();
+  const int alturaDoPlay = reproducao_->sizeHint().height();
+  reproducao_->setGeometry(0, barra_->y() - alturaDoPlay, width(), alturaDoPlay);
+  QWidget* painel = reproducao_->painel();
+  const int largura = std::min(painel->sizeHint().width(), width() / 2);
+  painel->setGeometry(width() - largura, 0, largura, std::max(0, reproducao_->y()));
+  for (QWidget* w : std::initializer_list<QWidget*>{barra_, reproducao_, painel}) w->raise();
+}
+
+bool JanelaExplorador::ehControle(const QWidget* w) const {
+  for (const QWidget* c : std::initializer_list<const QWidget*>{barra_, reproducao_, reproducao_->painel()}) {
+    if (w != nullptr && (w == c || c->isAncestorOf(w))) return true;
+  }
+  return false;
 }
 
 void JanelaExplorador::mostraControles() {
-  if (!barra_->isVisible()) {
+  QWidget* painel = reproducao_->painel();
+  if (!barra_->isVisible() || !reproducao_->isVisible() || painel->isVisible() != reproducao_->numeros()->isChecked()) {
     posicionaBarra();
     barra_->show();
+    reproducao_->show();
+    painel->setVisible(reproducao_->numeros()->isChecked());
     area_->setCursor(Qt::OpenHandCursor);
   }
   esconde_.start();
@@ -568,12 +649,16 @@ void JanelaExplorador::mostraControles() {
 
 void JanelaExplorador::escondeControles() {
   if (!cheia_) return;
-  // Not from under the pointer, nor while the keyboard is in the bar.
-  if (barra_->underMouse() || barra_->isAncestorOf(focusWidget())) {
+  // Not from under the pointer, nor while the keyboard is in the controls.
+  QWidget* painel = reproducao_->painel();
+  if (barra_->underMouse() || reproducao_->underMouse() || (painel->isVisible() && painel->underMouse()) ||
+      ehControle(focusWidget())) {
     esconde_.start();
     return;
   }
   barra_->hide();
+  reproducao_->hide();
+  painel->hide();
   area_->setCursor(Qt::BlankCursor);
 }
 
@@ -582,9 +667,9 @@ bool JanelaExplorador::eventFilter(QObject* objeto, QEvent* evento) {
     // Tab out of the figure brings the controls back before the focus moves.
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (objeto == area_ && (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab)) mostraControles();
-    if (objeto == barra_ || barra_->isAncestorOf(qobject_cast<QWidget*>(objeto))) esconde_.start();
+    if (ehControle(qobject_cast<QWidget*>(objeto))) esconde_.start();
   }
-  if (cheia_ && objeto == barra_ && evento->type() == QEvent::MouseMove) esconde_.start();
+  if (cheia_ && evento->type() == QEvent::MouseMove && ehControle(qobject_cast<QWidget*>(objeto))) esconde_.start();
   return QWidget::eventFilter(objeto, evento);
 }
 

@@ -62,6 +62,11 @@ class AreaDoExplorador : public QWidget {
 
   void setFigura(const FiguraExplorada& figura);
   void setNivel(int nivel);
+  // Draws the frame of `nivel` in the view shown ahead of its time, for
+  // play: when the level comes, its frame shows at once.
+  void antecipa(int nivel);
+  // Whether the frame of `nivel` in the view shown is drawn and waiting.
+  bool antecipado(int nivel) const;
 
   // Zooms by `fator` around a point of the area in logical pixels, or
   // around its centre; the zoom stays between a little under the fitted
@@ -72,6 +77,11 @@ class AreaDoExplorador : public QWidget {
   void encaixa();
 
   double log10Ampliacao() const;
+  // The view wanted, the level asked for (or NivelAtePixel) and the level
+  // the last frame drew.
+  const std::optional<Vista>& vista() const { return vista_; }
+  int nivel() const { return nivel_; }
+  int nivelMostrado() const { return nivel_ != NivelAtePixel ? nivel_ : resumo_.nivel; }
   bool podeReduzir() const;
   bool podeAmpliar() const;
   // What the view shows, for screen readers.
@@ -114,6 +124,9 @@ class AreaDoExplorador : public QWidget {
   FiguraExplorada figura_;
   int nivel_ = 0;
   RenderizadorDeVistas renderizador_;
+  EtapasAntecipadas antecipadas_;
+  // The level shown waits for its frame from antecipadas_.
+  bool esperaAntecipado_ = false;
   std::optional<Vista> vista_;
   qreal razao_ = 1;
   bool encaixada_ = true;
@@ -126,6 +139,9 @@ class AreaDoExplorador : public QWidget {
   QPointF ultimoPonto_;
   int quadros_ = 0;
 };
+
+class BarraDeReproducao;
+class SaidaDoExplorador;
 
 class JanelaExplorador : public QWidget {
   Q_OBJECT
@@ -141,7 +157,11 @@ class JanelaExplorador : public QWidget {
   AreaDoExplorador* area() const { return area_; }
   ControleDeNivel* controleDeNivel() const { return nivel_; }
   QLabel* leituraDaAmpliacao() const { return ampliacao_; }
-  bool controlesVisiveis() const { return barra_->isVisible(); }
+  // The bar, the play bar and the numbers (when asked for) show; in full
+  // screen they come and go together, with the pointer.
+  bool controlesVisiveis() const;
+  SaidaDoExplorador* saida() const { return saida_; }
+  BarraDeReproducao* reproducao() const { return reproducao_; }
 
   void alternaTelaCheia();
 
@@ -156,6 +176,9 @@ class JanelaExplorador : public QWidget {
   void atualiza();
   void aplicaTelaCheia(bool cheia);
   void posicionaBarra();
+  // Whether `w` is one of the controls that lie over the figure in full
+  // screen, or inside one.
+  bool ehControle(const QWidget* w) const;
   void mostraControles();
   void escondeControles();
 
@@ -164,6 +187,7 @@ class JanelaExplorador : public QWidget {
   QWidget* barra_ = nullptr;
   QHBoxLayout* leiauteDaBarra_ = nullptr;
   QVBoxLayout* leiaute_ = nullptr;
+  QHBoxLayout* meio_ = nullptr;
   ControleDeNivel* nivel_ = nullptr;
   QLabel* ampliacao_ = nullptr;
   QAction* ampliar_ = nullptr;
@@ -173,6 +197,8 @@ class JanelaExplorador : public QWidget {
   QAction* sairDaTelaCheia_ = nullptr;
   QTimer esconde_;
   bool cheia_ = false;
+  SaidaDoExplorador* saida_ = nullptr;
+  BarraDeReproducao* reproducao_ = nullptr;
 };
 
 }  // namespace velquora

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <memory>
+#include <optional>
 
 #include "fractals/explorer/gerador_de_vistas.h"
 #include "fractals/explorer/vista.h"
@@ -32,6 +33,42 @@ class RenderizadorDeVistas : public QObject {
  private:
   struct Trabalho;
   std::unique_ptr<Trabalho> t_;
+};
+
+// Frames made ahead of their time, for play: while one stage shows, the next
+// is drawn on a renderer of its own, so that when its time comes the frame
+// is there to show at once. Holds the frame asked for last and the one
+// before it.
+class EtapasAntecipadas : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Quadro {
+    QImage imagem;
+    Vista vista;
+    int nivel = 0;
+    qreal razao = 1;
+    ResumoDoQuadro resumo;
+  };
+
+  explicit EtapasAntecipadas(QObject* pai = nullptr);
+
+  // Draws the frame of `vista` at `nivel` unless it is held or under way.
+  void antecipa(const FiguraExplorada& figura, const Vista& vista, int nivel, qreal razao);
+  // The frame held for that view and level, if any.
+  const Quadro* procura(const Vista& vista, int nivel, qreal razao) const;
+  // Whether that frame is being drawn now.
+  bool emCurso(const Vista& vista, int nivel, qreal razao) const;
+  // Forgets every frame and abandons the one under way (another figure).
+  void esquece();
+
+ signals:
+  void pronto(const velquora::EtapasAntecipadas::Quadro& quadro);
+
+ private:
+  RenderizadorDeVistas renderizador_;
+  std::optional<Quadro> pedido_;
+  std::optional<Quadro> prontos_[2];
 };
 
 }  // namespace velquora

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "fractals/explorer/barra_de_reproducao.h"
 #include "fractals/explorer/janela_explorador.h"
 #include "fractals/koch_curve/frm_curva_koch.h"
 #include "fractals/koch_curve/frm_fig_curva_koch.h"
@@ -131,9 +132,19 @@ class TstExplorador : public QObject {
     Tecla(Qt::Key_Tab);
     QVERIFY(e->controlesVisiveis());
     QCOMPARE(Texto(Foco(), QAccessible::Name), QStringLiteral("Nível"));
+    // The play bar and the numbers come back with the rest when the
+    // pointer moves, over the figure, not beside it.
+    Tecla(Qt::Key_Backtab);
+    Tecla(Qt::Key_N, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!e->controlesVisiveis() && !e->reproducao()->isVisible(), 5000);
+    QVERIFY(!e->reproducao()->painel()->isVisible());
+    QTest::mouseMove(e->windowHandle(), e->area()->geometry().center());
+    QTRY_VERIFY(e->controlesVisiveis() && e->reproducao()->painel()->isVisible());
+    QCOMPARE(e->area()->geometry(), e->rect());
     Tecla(Qt::Key_Escape);
     QTRY_VERIFY(!e->isFullScreen());
     QVERIFY(e->controlesVisiveis());
+    QTRY_VERIFY(e->area()->width() < e->width());
   }
 
   void umExploradorPorCaixa() {

@@ -14,8 +14,8 @@
 
 #include "fractals/catalogo.h"
 #include "fractals/shell/escrita.h"
-#include "tools/render/saida.h"
-#include "tools/render/vista.h"
+#include "fractals/explorer/saida_da_vista.h"
+#include "fractals/saida.h"
 
 using namespace velquora;
 
@@ -23,7 +23,6 @@ namespace {
 
 constexpr int ErroDeUso = 2;
 constexpr int ErroDeEscrita = 1;
-constexpr double RazaoDaFolha = 2;
 
 const char* const Ajuda =
     "Uso: velquora-render FRACTAL [--nivel N] [--angulo A] [--pontos N] [--escala S] -o ARQUIVO\n"

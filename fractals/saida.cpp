@@ -6,7 +6,9 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace velquora {
 
@@ -35,9 +37,6 @@ QString nomeDaMedida(Medida m) {
 }
 
 QString numero(double valor, int casas) { return std::isnan(valor) ? QStringLiteral("—") : pt().toString(valor, 'f', casas); }
-
-// The table's numbers: six significant digits, a dash for none.
-QString medido(double valor) { return std::isnan(valor) ? QStringLiteral("—") : SeisAlgarismos(valor, pt()); }
 
 QString razao(const FractalDoCatalogo& f) {
   return QStringLiteral("%1 = %2").arg(QString::fromUtf8(f.razaoTexto), pt().toString(f.razao, 'f', 3));
@@ -68,10 +67,82 @@ QByteArray emGrupo(const QByteArray& elementos, QPoint lugar) {
          elementos + "</g>\n";
 }
 
+// Boxes recorded as they drew, painted on `p` where they lie in `base`, each
+// cut to what its containers let through. Parents come before the boxes
+// they hold, so each box covers its parent; a frame is drawn round a box of
+// the window's own. The points go into *pontos as SVG, or onto the painter
+// without it.
+void pintaCaixas(QPainter& p, const QWidget* base, const QList<PictureBox*>& caixas,
+                 const std::vector<std::unique_ptr<Gravacao>>& gravacoes, QByteArray* pontos) {
+  for (int i = 0; i < caixas.size(); ++i) {
+    PictureBox* caixa = caixas[i];
+    const QRect lugar(caixa->mapTo(base, QPoint(0, 0)), caixa->size());
+    if (base->isWindow() && caixa->parentWidget() == base && caixa->temMoldura()) {
+      p.setPen(QColor(128, 128, 128));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(lugar.adjusted(-1, -1, 0, 0));
+    }
+    QRect visivel = caixa == base ? QRect(QPoint(0, 0), caixa->size()) : lugar;
+    for (QWidget* pai = caixa->parentWidget(); caixa != base && pai != base; pai = pai->parentWidget()) {
+      visivel &= QRect(pai->mapTo(base, QPoint(0, 0)), pai->size());
+    }
+    const QPoint canto = caixa == base ? QPoint(0, 0) : lugar.topLeft();
+    const Gravacao& gravacao = *gravacoes[static_cast<std::size_t>(i)];
+    p.save();
+    p.setClipRect(visivel);
+    p.fillRect(visivel, qcor(caixa->BackColor()));
+    p.translate(canto);
+    gravacao.pinta(p, pontos == nullptr);
+    if (pontos != nullptr) *pontos += emGrupo(gravacao.svgDosPontos(), canto);
+    p.restore();
+  }
+}
+
+// A drawing box's figure made again without a screen: the window that draws
+// it, the box that is the figure and the boxes on it, recorded as they drew.
+struct FiguraRefeita {
+  std::unique_ptr<SingleLevelWindow> umNivel;
+  std::unique_ptr<LevelSequenceWindow> sequencia;
+  PictureBox* raiz = nullptr;
+  QList<PictureBox*> caixas;
+  // Last, so that the recordings unhook before their boxes go.
+  std::vector<std::unique_ptr<Gravacao>> gravacoes;
+};
+
+std::unique_ptr<FiguraRefeita> refaz(const FiguraExplorada& figura, double razao) {
+  const FractalDoCatalogo* f = ProcuraFractal(figura.fractal);
+  if (f == nullptr) return nullptr;
+  auto r = std::make_unique<FiguraRefeita>();
+  const int painel = std::clamp(figura.painel, 0, 3);
+  if (figura.sequencia) {
+    r->sequencia = f->criaSequencia();
+    PictureBox* paineis[4] = {r->sequencia->Fig1, r->sequencia->Fig2, r->sequencia->Fig3, r->sequencia->Fig4};
+    r->raiz = paineis[painel];
+  } else {
+    r->umNivel = f->criaJanela();
+    r->raiz = SuperficieDe(*r->umNivel);
+  }
+  if (r->raiz == nullptr) return nullptr;
+  r->caixas << r->raiz << r->raiz->findChildren<PictureBox*>();
+  for (PictureBox* caixa : r->caixas) {
+    caixa->setRazaoFixa(razao);
+    r->gravacoes.push_back(std::make_unique<Gravacao>(*caixa));
+  }
+  if (figura.sequencia) {
+    void (LevelSequenceWindow::*cliques[4])() = {&LevelSequenceWindow::Lb1_Click, &LevelSequenceWindow::Lb2_Click,
+                                                  &LevelSequenceWindow::Lb3_Click, &LevelSequenceWindow::Lb4_Click};
+    (r->sequencia.get()->*cliques[painel])();
+  } else {
+    Gera(*r->umNivel, PedidoDaFigura(figura));
+  }
+  return r;
+}
+
 }  // namespace
 
 QImage ImagemDoNivel(const FractalDoCatalogo& f, const Pedido& pedido) {
   const std::unique_ptr<SingleLevelWindow> janela = f.criaJanela();
+  SuperficieDe(*janela)->setRazaoFixa(pedido.escala);
   Gera(*janela, pedido);
   return SuperficieDe(*janela)->image();
 }
@@ -107,33 +178,14 @@ void SvgDaSequencia(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice&
   for (PictureBox* caixa : caixas) gravacoes.push_back(std::make_unique<Gravacao>(*caixa));
   ClicaRotulos(*janela);
 
+
   QSvgGenerator svg;
   QBuffer documento;
   QByteArray pontos;
   preparaSvg(svg, documento, janela->size(), pedido.escala, janela->windowTitle());
   QPainter p(&svg);
   p.fillRect(janela->rect(), janela->palette().color(QPalette::Window));
-  // Parents come before the boxes they hold, so each box covers its parent.
-  for (int i = 0; i < caixas.size(); ++i) {
-    PictureBox* caixa = caixas[i];
-    const QRect lugar(caixa->mapTo(janela.get(), QPoint(0, 0)), caixa->size());
-    if (caixa->parentWidget() == janela.get() && caixa->temMoldura()) {
-      p.setPen(QColor(128, 128, 128));
-      p.setBrush(Qt::NoBrush);
-      p.drawRect(lugar.adjusted(-1, -1, 0, 0));
-    }
-    QRect visivel = lugar;
-    for (QWidget* pai = caixa->parentWidget(); pai != janela.get(); pai = pai->parentWidget()) {
-      visivel &= QRect(pai->mapTo(janela.get(), QPoint(0, 0)), pai->size());
-    }
-    p.save();
-    p.setClipRect(visivel);
-    p.fillRect(visivel, qcor(caixa->BackColor()));
-    p.translate(lugar.topLeft());
-    gravacoes[static_cast<std::size_t>(i)]->pinta(p, false);
-    pontos += emGrupo(gravacoes[static_cast<std::size_t>(i)]->svgDosPontos(), lugar.topLeft());
-    p.restore();
-  }
+  pintaCaixas(p, janela.get(), caixas, gravacoes, &pontos);
   for (QLabel* rotulo : janela->findChildren<QLabel*>()) {
     p.setFont(rotulo->font());
     p.setPen(rotulo->palette().color(QPalette::WindowText));
@@ -145,7 +197,9 @@ void SvgDaSequencia(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice&
 }
 
 int Folha(const FractalDoCatalogo& f, const Pedido& pedido, QIODevice& destino) {
-  const std::vector<Etapa> etapas = ColheEtapas(f, pedido, true);
+  Pedido impresso = pedido;
+  impresso.escala = RazaoDaFolha;
+  const std::vector<Etapa> etapas = ColheEtapas(f, impresso, true);
   const QString titulo = QString::fromUtf8(f.titulo);
   QPdfWriter pdf(&destino);
   pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -250,19 +304,9 @@ QString Tabela(const FractalDoCatalogo& f, const Pedido& pedido, bool csv) {
     }
     return saida;
   }
-  QStringList cabeca{f.temNivel() ? QStringLiteral("Nível") : QStringLiteral("Pontos pedidos"), maiuscula(f.pecas)};
-  if (medida) {
-    cabeca << QStringLiteral("%1 (%2)").arg(nomeDaMedida(f.medida), QString::fromUtf8(f.unidade))
-           << QStringLiteral("Fração do nível 0");
-  }
-  cabeca << QStringLiteral("Razão") << QStringLiteral("Dimensão");
+  const QStringList cabeca = TitulosDosNumeros(f);
   std::vector<QStringList> linhas{cabeca};
-  for (const Etapa& e : etapas) {
-    QStringList l{f.temNivel() ? QString::number(e.valor) : pt().toString(e.valor), pt().toString(e.numeros.pecas)};
-    if (medida) l << medido(e.numeros.medida) << medido(e.numeros.fracao * 100) + QLatin1Char('%');
-    l << QStringLiteral("%1 = %2").arg(QString::fromUtf8(f.razaoTexto), medido(f.razao)) << medido(f.dimensao());
-    linhas.push_back(l);
-  }
+  for (const Etapa& e : etapas) linhas.push_back(ValoresDosNumeros(f, e));
   std::vector<int> largura(static_cast<std::size_t>(cabeca.size()), 0);
   for (const QStringList& l : linhas) {
     for (int j = 0; j < l.size(); ++j) largura[std::size_t(j)] = std::max(largura[std::size_t(j)], int(l[j].size()));
@@ -280,6 +324,109 @@ QString Tabela(const FractalDoCatalogo& f, const Pedido& pedido, bool csv) {
     saida += texto + QLatin1Char('\n');
   }
   return saida;
+}
+
+Pedido PedidoDaFigura(const FiguraExplorada& figura) {
+  Pedido p;
+  p.nivel = figura.nivel;
+  p.angulo = figura.angulo;
+  if (figura.pontos > 0) p.pontos = static_cast<int>(std::min<qint64>(figura.pontos, PontosMaximos));
+  return p;
+}
+
+QString TituloDaFigura(const FiguraExplorada& figura) {
+  const FractalDoCatalogo* f = ProcuraFractal(figura.fractal);
+  if (f == nullptr) return figura.fractal;
+  const QString nome = QString::fromUtf8(f->figura);
+  if (!f->temNivel()) return QStringLiteral("%1, %2 pontos").arg(nome, pt().toString(PedidoDaFigura(figura).pontos));
+  return QStringLiteral("%1, nível %2").arg(nome).arg(figura.nivel);
+}
+
+QStringList NumerosDaFigura(const FiguraExplorada& figura) {
+  const FractalDoCatalogo* f = ProcuraFractal(figura.fractal);
+  if (f == nullptr) return {};
+  const Etapa e = EtapaDoPedido(*f, PedidoDaFigura(figura));
+  const QStringList titulos = TitulosDosNumeros(*f), valores = ValoresDosNumeros(*f, e);
+  QStringList linhas{TituloDaFigura(figura)};
+  for (int i = 0; i < titulos.size() && i < valores.size(); ++i) linhas << titulos[i] + QStringLiteral(": ") + valores[i];
+  if (e.pelaRegra) linhas << NotaDaRegra();
+  return linhas;
+}
+
+QImage ImagemDaFigura(const FiguraExplorada& figura, double razao) {
+  const std::unique_ptr<FiguraRefeita> r = refaz(figura, razao);
+  if (r == nullptr) return {};
+  if (r->caixas.size() == 1) return r->raiz->image();
+  // Boxes lie on the figure: it is taken as the window shows it, at the
+  // ratio it was drawn at.
+  const QImage fundo = r->raiz->image();
+  QImage imagem(fundo.size(), QImage::Format_RGB32);
+  imagem.setDevicePixelRatio(razao);
+  r->raiz->render(&imagem);
+  return imagem;
+}
+
+bool SvgDaFigura(const FiguraExplorada& figura, QIODevice& destino) {
+  const FractalDoCatalogo* f = ProcuraFractal(figura.fractal);
+  if (f == nullptr) return false;
+  if (!figura.sequencia) {
+    SvgDoNivel(*f, PedidoDaFigura(figura), destino);
+    return true;
+  }
+  const std::unique_ptr<FiguraRefeita> r = refaz(figura, 1);
+  if (r == nullptr) return false;
+  QSvgGenerator svg;
+  QBuffer documento;
+  QByteArray pontos;
+  preparaSvg(svg, documento, r->raiz->size(), 1, TituloDaFigura(figura));
+  QPainter p(&svg);
+  pintaCaixas(p, r->raiz, r->caixas, r->gravacoes, &pontos);
+  p.end();
+  acrescentaPontos(documento.buffer(), pontos);
+  return destino.write(documento.buffer()) == documento.buffer().size();
+}
+
+bool ImprimePagina(QPagedPaintDevice& pagina, QSizeF tamanho, const std::function<void(QPainter&, const QRectF&)>& pinta,
+                   const QStringList& linhas) {
+  QPainter p;
+  if (!p.begin(&pagina)) return false;
+  const QRectF area(QPointF(0, 0), pagina.pageLayout().paintRectPixels(pagina.logicalDpiX()).size());
+  const QFont titulo(QStringLiteral("Arial"), 14, QFont::Bold);
+  const QFont normal(QStringLiteral("Arial"), 11);
+  const QFontMetricsF grande(titulo, &pagina), comum(normal, &pagina);
+  const double alturaDoTexto = grande.lineSpacing() * 1.5 + comum.lineSpacing() * (linhas.size() - 1);
+  const double espaco = comum.lineSpacing();
+  const QRectF vaga(area.left(), area.top(), area.width(), std::max(1.0, area.height() - alturaDoTexto - espaco));
+  const QSizeF medida = tamanho.scaled(vaga.size(), Qt::KeepAspectRatio);
+  const QRectF figura(vaga.left() + (vaga.width() - medida.width()) / 2, vaga.top(), medida.width(), medida.height());
+  p.save();
+  p.setClipRect(figura);
+  pinta(p, figura);
+  p.restore();
+  double y = figura.bottom() + espaco;
+  for (int i = 0; i < linhas.size(); ++i) {
+    p.setFont(i == 0 ? titulo : normal);
+    p.setPen(Qt::black);
+    const double altura = (i == 0 ? grande.lineSpacing() * 1.5 : comum.lineSpacing());
+    p.drawText(QRectF(area.left(), y, area.width(), altura), Qt::AlignLeft | Qt::AlignTop, linhas[i]);
+    y += altura;
+  }
+  return p.end();
+}
+
+bool ImprimeFigura(const FiguraExplorada& figura, QPagedPaintDevice& pagina) {
+  const std::unique_ptr<FiguraRefeita> r = refaz(figura, 1);
+  if (r == nullptr) return false;
+  const QSizeF tamanho = r->raiz->size();
+  return ImprimePagina(
+      pagina, tamanho,
+      [&](QPainter& p, const QRectF& alvo) {
+        // In vectors, so that the lines are as sharp as the printer prints.
+        p.translate(alvo.topLeft());
+        p.scale(alvo.width() / tamanho.width(), alvo.height() / tamanho.height());
+        pintaCaixas(p, r->raiz, r->caixas, r->gravacoes, nullptr);
+      },
+      NumerosDaFigura(figura));
 }
 
 }  // namespace velquora
