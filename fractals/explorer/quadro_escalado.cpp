@@ -2,10 +2,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace velquora {
+
+namespace {
+
+// Writes pixel i of the n from d as cor(i), past the caches where the
+// processor can: the image is written whole and read next by the screen,
+// and a store that went through the cache would first read each line it
+// writes, a third more memory traffic on a frame of 33 MB. A short run,
+// whose lines the neighbouring runs write too, goes through the cache.
+template <class Cor>
+inline void Escreve(QRgb* d, int n, Cor cor) {
+  int i = 0;
+#ifdef __SSE2__
+  if (n < 64) {
+    for (; i < n; ++i) d[i] = cor(i);
+    return;
+  }
+  for (; i < n && (reinterpret_cast<std::uintptr_t>(d + i) & 15) != 0; ++i) d[i] = cor(i);
+  for (; i + 4 <= n; i += 4) {
+    _mm_stream_si128(reinterpret_cast<__m128i*>(d + i),
+                     _mm_setr_epi32(static_cast<int>(cor(i)), static_cast<int>(cor(i + 1)),
+                                    static_cast<int>(cor(i + 2)), static_cast<int>(cor(i + 3))));
+  }
+#endif
+  for (; i < n; ++i) d[i] = cor(i);
+}
+
+}  // namespace
 
 bool DesenhaQuadroEscalado(const QImage& quadro, double sx, double sy, double tx, double ty, QImage& destino,
                            const QRect& alvo, QRgb fundo) {
@@ -29,40 +61,33 @@ bool DesenhaQuadroEscalado(const QImage& quadro, double sx, double sy, double tx
       ultima = i;
     }
   }
-  // Moved, not scaled: each row a copy of a run of the frame's.
-  const bool deslocado = ultima >= primeira && colunas[static_cast<std::size_t>(ultima)] -
-                                                       colunas[static_cast<std::size_t>(primeira)] ==
-                                                   ultima - primeira;
+  const int* c = colunas.data();
+  // Moved, not scaled: each row a run of the frame's, copied as it is
+  // (the C library's copy is the quickest there).
+  const bool deslocado = ultima >= primeira && c[ultima] - c[primeira] == ultima - primeira;
+  const auto comFundo = [fundo](int) { return fundo; };
   const qsizetype passo = destino.bytesPerLine();
   uchar* base = destino.bits() + static_cast<qsizetype>(r.left()) * 4;
-  const QRgb* linhaAnterior = nullptr;
-  int fonteAnterior = -1;
   for (int y = r.top(); y <= r.bottom(); ++y) {
     auto* d = reinterpret_cast<QRgb*>(base + y * passo);
     const double v = std::floor((y + 0.5 - ty) / sy);
     if (!(v >= 0 && v < h) || ultima < primeira) {
-      std::fill(d, d + n, fundo);
-      linhaAnterior = nullptr;
+      Escreve(d, n, comFundo);
       continue;
     }
-    const int fonte = static_cast<int>(v);
-    if (fonte == fonteAnterior && linhaAnterior != nullptr) {
-      std::memcpy(d, linhaAnterior, static_cast<std::size_t>(n) * 4);
-      continue;
-    }
-    const auto* s = reinterpret_cast<const QRgb*>(quadro.constScanLine(fonte));
-    std::fill(d, d + primeira, fundo);
+    const auto* s = reinterpret_cast<const QRgb*>(quadro.constScanLine(static_cast<int>(v)));
+    Escreve(d, primeira, comFundo);
     if (deslocado) {
-      std::memcpy(d + primeira, s + colunas[static_cast<std::size_t>(primeira)],
-                  static_cast<std::size_t>(ultima - primeira + 1) * 4);
+      std::memcpy(d + primeira, s + c[primeira], static_cast<std::size_t>(ultima - primeira + 1) * 4);
     } else {
-      const int* c = colunas.data();
-      for (int i = primeira; i <= ultima; ++i) d[i] = s[c[i]];
+      const int* c0 = c + primeira;
+      Escreve(d + primeira, ultima - primeira + 1, [s, c0](int i) { return s[c0[i]]; });
     }
-    std::fill(d + ultima + 1, d + n, fundo);
-    linhaAnterior = d;
-    fonteAnterior = fonte;
+    Escreve(d + ultima + 1, n - ultima - 1, comFundo);
   }
+#ifdef __SSE2__
+  _mm_sfence();
+#endif
   return true;
 }
 
