@@ -17,13 +17,14 @@ namespace {
 // Writes pixel i of the n from d as cor(i), past the caches where the
 // processor can: the image is written whole and read next by the screen,
 // and a store that went through the cache would first read each line it
-// writes, a third more memory traffic on a frame of 33 MB. A short run,
-// whose lines the neighbouring runs write too, goes through the cache.
+// writes, a third more memory traffic on a frame of 33 MB. A smaller frame
+// stays in the cache for the screen to read, and a short run, whose lines the
+// neighbouring runs write too, goes through it as well.
 template <class Cor>
-inline void Escreve(QRgb* d, int n, Cor cor) {
+inline void Escreve(QRgb* d, int n, [[maybe_unused]] bool grande, Cor cor) {
   int i = 0;
 #ifdef __SSE2__
-  if (n < 64) {
+  if (!grande || n < 64) {
     for (; i < n; ++i) d[i] = cor(i);
     return;
   }
@@ -66,27 +67,28 @@ bool DesenhaQuadroEscalado(const QImage& quadro, double sx, double sy, double tx
   // (the C library's copy is the quickest there).
   const bool deslocado = ultima >= primeira && c[ultima] - c[primeira] == ultima - primeira;
   const auto comFundo = [fundo](int) { return fundo; };
+  const bool grande = static_cast<qint64>(n) * r.height() * 4 > (16 << 20);
   const qsizetype passo = destino.bytesPerLine();
   uchar* base = destino.bits() + static_cast<qsizetype>(r.left()) * 4;
   for (int y = r.top(); y <= r.bottom(); ++y) {
     auto* d = reinterpret_cast<QRgb*>(base + y * passo);
     const double v = std::floor((y + 0.5 - ty) / sy);
     if (!(v >= 0 && v < h) || ultima < primeira) {
-      Escreve(d, n, comFundo);
+      Escreve(d, n, grande, comFundo);
       continue;
     }
     const auto* s = reinterpret_cast<const QRgb*>(quadro.constScanLine(static_cast<int>(v)));
-    Escreve(d, primeira, comFundo);
+    Escreve(d, primeira, grande, comFundo);
     if (deslocado) {
       std::memcpy(d + primeira, s + c[primeira], static_cast<std::size_t>(ultima - primeira + 1) * 4);
     } else {
       const int* c0 = c + primeira;
-      Escreve(d + primeira, ultima - primeira + 1, [s, c0](int i) { return s[c0[i]]; });
+      Escreve(d + primeira, ultima - primeira + 1, grande, [s, c0](int i) { return s[c0[i]]; });
     }
-    Escreve(d + ultima + 1, n - ultima - 1, comFundo);
+    Escreve(d + ultima + 1, n - ultima - 1, grande, comFundo);
   }
 #ifdef __SSE2__
-  _mm_sfence();
+  if (grande) _mm_sfence();
 #endif
   return true;
 }
