@@ -7,6 +7,8 @@
 // pointer by QPainter. Prints the median and the 95th percentile of the
 // steps; fails above one frame at 60 a second, 16 ms.
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <QApplication>
 #include <QBackingStore>
 #include <QElapsedTimer>
@@ -17,8 +19,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <vector>
 
 #include "fractals/explorer/janela_explorador.h"
@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The offscreen platform's one remark on a window resized.
     qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
-      if (!texto.contains(QLatin1String("propagateSizeHints"))) std::fprintf(stderr, "%d: %s\n", tipo, qPrintable(texto));
+      if (!texto.contains(QLatin1String("propagateSizeHints")))
+        std::fprintf(stderr, "%d: %s\n", tipo, qPrintable(texto));
     });
     return Mede(razao);
   }

@@ -673,6 +673,7 @@ std::optional<ResumoDoQuadro> DesenhaQuadro(const FiguraExplorada& figura, const
     JogoNaVista jogo(figura, vista, razao);
     if (!jogo.comeca(imagem, parar)) return std::nullopt;
     ResumoDoQuadro r;
+    r.fundo = Branco;
     r.pontosNaVista = jogo.pontosNaVista();
     r.pecas = r.pontosNaVista;
     r.completo = jogo.terminado();
@@ -688,6 +689,7 @@ std::optional<ResumoDoQuadro> DesenhaQuadro(const FiguraExplorada& figura, const
   }
   q.conclui();
   ResumoDoQuadro r;
+  r.fundo = Branco;
   r.nivel = g.nivelAlcancado();
   r.pecas = q.pecas();
   return r;

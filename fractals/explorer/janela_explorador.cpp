@@ -42,11 +42,6 @@ const QLocale& Brasil() {
   return brasil;
 }
 
-// The main menu's button names one fractal otherwise than its title.
-constexpr const char* NomesDosBotoes[][2] = {
-    {"sierpinski-pontos", "Triângulo de Sierpinski Construção por Pontos"},
-};
-
 // The 32-bit image, not shared, that a widget's painter draws on, and where
 // the widget's upper-left device pixel lies in it; nothing when the painter
 // draws elsewhere, or scaled otherwise than by `razao`.
@@ -76,11 +71,8 @@ QAccessibleInterface* FabricaDoExplorador(const QString&, QObject* objeto) {
 }  // namespace
 
 QString NomeDoFractal(const QString& fractal) {
-  for (const auto& [nome, botao] : NomesDosBotoes) {
-    if (fractal == QLatin1String(nome)) return QString::fromUtf8(botao);
-  }
   const FractalDoCatalogo* f = ProcuraFractal(fractal);
-  return f != nullptr ? QString::fromUtf8(f->titulo) : fractal;
+  return f != nullptr ? QString::fromUtf8(f->botao) : fractal;
 }
 
 QString NomeDescrito(const QString& fractal) {
@@ -219,21 +211,8 @@ void AreaDoExplorador::recebe(const QImage& quadro, const Vista& vista, const Re
   vistaDoQuadro_ = vista;
   resumo_ = resumo;
   ++quadros_;
-  // What lies beyond the frame, while it is shown moved or smaller, takes
-  // the colour most of its corners have: the figure's background.
-  if (!quadro_.isNull()) {
-    const QColor cantos[] = {quadro_.pixelColor(0, 0), quadro_.pixelColor(quadro_.width() - 1, 0),
-                             quadro_.pixelColor(0, quadro_.height() - 1),
-                             quadro_.pixelColor(quadro_.width() - 1, quadro_.height() - 1)};
-    int melhor = 0;
-    for (const QColor& c : cantos) {
-      const int n = static_cast<int>(std::count(std::begin(cantos), std::end(cantos), c));
-      if (n > melhor) {
-        melhor = n;
-        fundo_ = c;
-      }
-    }
-  }
+  // What lies beyond the frame, while it is shown moved or smaller.
+  fundo_ = QColor::fromRgb(resumo.fundo);
   update();
   emit mudou();
 }

@@ -43,8 +43,7 @@ inline void Escreve(QRgb* d, int n, [[maybe_unused]] bool grande, Cor cor) {
 bool DesenhaQuadroEscalado(const QImage& quadro, double sx, double sy, double tx, double ty, QImage& destino,
                            const QRect& alvo, QRgb fundo) {
   if (quadro.depth() != 32 || destino.depth() != 32 || quadro.isNull()) return false;
-  if (!(sx > 0) || !(sy > 0) || !std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(tx) ||
-      !std::isfinite(ty)) {
+  if (!(sx > 0) || !(sy > 0) || !std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(tx) || !std::isfinite(ty)) {
     return false;
   }
   const QRect r = alvo.intersected(destino.rect());
