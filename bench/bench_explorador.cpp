@@ -99,14 +99,18 @@ int main(int argc, char** argv) {
       std::vector<double> tempos;
       double ajuste = 0, pior = 0;
       for (int i = 0; i < 200; ++i) {
-        // log-uniform from 1x to 10^maximo, about the target, kept where it is
-        // on the screen: the view's centre on the point.
+        // log-uniform from 1x to 10^maximo about the target, which stays
+        // where the fitted view shows it, as under a pointer at the wheel:
+        // the first frame is the fitted view itself.
         const double l = a.maximo * i / 199.0;
-        const double meia = 0.5 / std::pow(10.0, l);
+        const double z = std::pow(10.0, l);
+        const double meia = 0.5 / z;
         const double largura = tela.tamanho.width() / std::abs(ajustada.escalaX()) * meia;
         const double altura = tela.tamanho.height() / std::abs(ajustada.escalaY()) * meia;
         const double sy = ajustada.escalaY() < 0 ? 1 : -1;
-        const PontoExato c{Exato::deDouble(a.x), Exato::deDouble(a.y)};
+        const PontoExato alvo{Exato::deDouble(a.x), Exato::deDouble(a.y)};
+        const PontoExato c{alvo.x + (ajustada.centro().x - alvo.x).paraDouble() / z,
+                           alvo.y + (ajustada.centro().y - alvo.y).paraDouble() / z};
         const auto v = Vista::DosCantos(figura, {c.x - largura, c.y + sy * altura}, {c.x + largura, c.y - sy * altura},
                                         tela.tamanho);
         if (!v) {

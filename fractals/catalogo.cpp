@@ -83,45 +83,54 @@ const std::vector<FractalDoCatalogo>& Fractais() {
   // A count too large for 64 bits saturates near the largest qint64.
   static const std::vector<FractalDoCatalogo> lista{
       fractal<FrmCurvaKoch, FrmFigCurvaKoch>(
-          {"curva-koch", "Curva de Koch", "Curva de Koch", "segmentos", "segmento", Medida::Comprimento, "unidades", 6,
+          {"curva-koch", "Curva de Koch", "Curva de Koch",
+           "Curva de Koch", "segmentos", "segmento", Medida::Comprimento, "unidades", 6,
            4, 1.0 / 3, "1/3", true, "cada segmento vira 4 segmentos com 1/3 do seu comprimento",
            [](int n) { return potencia(4, n); }, {}, {}}),
       fractal<FrmFlocoDeNeve, FrmFigFlocoNeve>(
-          {"floco-de-neve", "Floco de Neve de Koch", "Floco de Neve de Koch", "segmentos", "segmento",
+          {"floco-de-neve", "Floco de Neve de Koch", "Floco de Neve de Koch",
+           "Floco de Neve de Koch", "segmentos", "segmento",
            Medida::Comprimento, "unidades", 6, 4, 1.0 / 3, "1/3", true,
            "cada lado vira 4 segmentos com 1/3 do seu comprimento",
            [](int n) { return potencia(4, n) > std::numeric_limits<qint64>::max() / 3 ? std::numeric_limits<qint64>::max()
                                                                                       : 3 * potencia(4, n); },
            {}, {}}),
       fractal<FrmSierpinski, FrmFigTriangSierpinski>(
-          {"sierpinski", "Triângulo de Sierpinski", "Triângulo de Sierpinski", "buracos", "buraco", Medida::Area,
+          {"sierpinski", "Triângulo de Sierpinski", "Triângulo de Sierpinski",
+           "Triângulo de Sierpinski", "buracos", "buraco", Medida::Area,
            "pixels²", 10, 3, 0.5, "1/2", true,
            "cada triângulo preto perde o triângulo do meio e deixa 3 com metade do lado",
            [](int n) { return (potencia(3, n) - 1) / 2; }, {}, {}}),
       fractal<frmSierpinski_Pontos, FrmFigPontoSierpinski>(
           {"sierpinski-pontos", "Triângulo de Sierpinski - Construção por Pontos",
-           "Triângulo de Sierpinski por pontos", "pontos", "ponto", Medida::Nenhuma, "", -1, 3, 0.5, "1/2", true,
+           "Triângulo de Sierpinski por pontos",
+           "Triângulo de Sierpinski Construção por Pontos", "pontos", "ponto", Medida::Nenhuma, "", -1, 3, 0.5,
+           "1/2", true,
            "cada ponto anda metade do caminho até um canto sorteado",
            [](int pedidos) { return qint64(PontosDoLote(pedidos)); }, {}, {}, false,
            "Cada lote de N pontos pedidos marca N − 21 pontos: as 20 primeiras jogadas só trazem o ponto para "
            "dentro do triângulo e a última não é feita; um ponto que cai num pixel já marcado conta de novo, por "
            "isso a figura tem menos pixels acesos que pontos."}),
       fractal<frmCantor, FrmFigCantor>(
-          {"cantor", "Conjunto de Cantor", "Conjunto de Cantor", "segmentos", "segmento", Medida::Comprimento, "twips",
+          {"cantor", "Conjunto de Cantor", "Conjunto de Cantor",
+           "Conjunto de Cantor", "segmentos", "segmento", Medida::Comprimento, "twips",
            6, 2, 1.0 / 3, "1/3", true, "cada segmento perde o terço do meio e deixa 2 com 1/3 do seu comprimento",
            [](int n) { return potencia(2, n); }, {}, {}}),
       fractal<FrmPeano, FrmFigPeano>(
-          {"peano", "Curva de Peano", "Curva de Peano", "segmentos", "segmento", Medida::Comprimento, "unidades", 6, 9,
+          {"peano", "Curva de Peano", "Curva de Peano",
+           "Curva de Peano", "segmentos", "segmento", Medida::Comprimento, "unidades", 6, 9,
            1.0 / 3, "1/3", true, "cada segmento vira 9 segmentos com 1/3 do seu comprimento",
            [](int n) { return potencia(9, n); }, {}, {}}),
       fractal<FrmCirculo, FrmFigCircular>(
-          {"tetracirculo", "Tetracírculo", "Tetracírculo", "círculos", "círculo", Medida::Area, "pixels²", 5, 4,
+          {"tetracirculo", "Tetracírculo", "Tetracírculo",
+           "Tetracírculo", "círculos", "círculo", Medida::Area, "pixels²", 5, 4,
            1 / (std::sqrt(2.0) + 1), "1/(√2 + 1)", true,
            "dentro de cada círculo novo nascem 4 círculos de raio r/(√2 + 1)",
            [](int n) { return (potencia(4, n + 1) - 1) / 3; }, {}, {}}),
       // The trunk and two branches for each branch of the level above.
       fractal<FrmArvore, FrmFigArvore>(
-          {"arvore", "Árvore Bifurcada", "Árvore Bifurcada", "ramos", "ramo", Medida::Comprimento, "unidades", 15, 2,
+          {"arvore", "Árvore Bifurcada", "Árvore Bifurcada",
+           "Árvore Bifurcada", "ramos", "ramo", Medida::Comprimento, "unidades", 15, 2,
            0.6, "3/5", false, "cada ramo se bifurca em 2 ramos com 0,6 do seu comprimento",
            [](int n) { return potencia(2, n + 1) - 1; }, {}, {}, true}),
   };

@@ -25,6 +25,7 @@ struct FractalDoCatalogo {
   const char* nome;     // on the command line
   const char* titulo;   // as the program names it
   const char* figura;   // as the drawing boxes' descriptions name it
+  const char* botao;    // as the main menu's button names it
   const char* pecas;    // what is counted, in the plural
   const char* peca;     // the same in the singular
   Medida medida;

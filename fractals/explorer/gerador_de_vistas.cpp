@@ -96,6 +96,32 @@ class Quadro {
     return dx * dx + dy * dy < r * r;
   }
 
+  // Whether a convex polygon of the figure (corners relative to the view's
+  // centre, in order) covers the whole image and its margin, by more than
+  // the rounding of corners far outside it can move its edges.
+  bool cobre(const V2* cantos, int n) const {
+    QPointF d[4];
+    double longe = 0;
+    for (int i = 0; i < n; ++i) {
+      d[i] = dev(cantos[i]);
+      if (!std::isfinite(d[i].x()) || !std::isfinite(d[i].y())) return false;
+      longe = std::max({longe, std::abs(d[i].x()), std::abs(d[i].y())});
+    }
+    const double folga = margem_ + 1e-9 * longe;
+    const auto vetorial = [](QPointF u, QPointF v) { return u.x() * v.y() - u.y() * v.x(); };
+    const double sentido = vetorial(d[1] - d[0], d[2] - d[0]) > 0 ? 1 : -1;
+    const QPointF cantosDaImagem[4] = {{0, 0}, {double(w_), 0}, {double(w_), double(h_)}, {0, double(h_)}};
+    for (int i = 0; i < n; ++i) {
+      const QPointF e = d[(i + 1) % n] - d[i];
+      const double l = std::hypot(e.x(), e.y());
+      if (!(l > 0)) return false;
+      for (const QPointF& p : cantosDaImagem) {
+        if (sentido * vetorial(e, p - d[i]) / l < folga) return false;
+      }
+    }
+    return true;
+  }
+
   // The whole image in one colour: filled when the next primitive comes,
   // so that the circles that cover the view one inside the other, and the
   // background under them, cost one fill.
@@ -189,6 +215,9 @@ class Quadro {
   }
 
   void poligono(const V2* cantos, int n, const QRgb* preenchimento, QRgb contorno) {
+    // One that covers the view, its outline outside, hides all drawn before
+    // it: the image in its colour, filled once.
+    if (preenchimento != nullptr && n <= 4 && cobre(cantos, n)) return enche(*preenchimento);
     ++pecas_;
     enchePendente();
     QPointF d[8];
@@ -609,6 +638,11 @@ class Gerador {
     const double px = l * q_.kmax();
     if (n_ == INT_MAX || px * std::pow(3.0, j - n_) < 0.5) {
       alcanca(std::min(n_, j + static_cast<int>(std::ceil(std::log(std::max(2 * px, 1.0)) / std::log(3.0)))));
+      // A square that covers the view, deep inside the curve, is the view
+      // in black: one fill, instead of its pieces' fills over the white.
+      const V2 ra = q_.rel(a);
+      const V2 quadrado[4] = {ra, ra + (d - quarto(d)) * 0.5, ra + d, ra + (d + quarto(d)) * 0.5};
+      if (q_.cobre(quadrado, 4)) return q_.enche(Preto);
       const P acima = mais(a, (d + quarto(d)) * 0.5), abaixo = mais(a, (d - quarto(d)) * 0.5);
       const P metades[2][3] = {{a, acima, b}, {a, b, abaixo}};
       for (const auto& t : metades) triangulo(t, Preto, Preto);
@@ -755,6 +789,7 @@ std::optional<ResumoDoQuadro> DesenhaQuadro(const FiguraExplorada& figura, const
     JogoNaVista jogo(figura, vista, razao);
     if (!jogo.comeca(imagem, parar)) return std::nullopt;
     ResumoDoQuadro r;
+    r.fundo = Branco;
     r.pontosNaVista = jogo.pontosNaVista();
     r.pecas = r.pontosNaVista;
     r.completo = jogo.terminado();
@@ -770,6 +805,7 @@ std::optional<ResumoDoQuadro> DesenhaQuadro(const FiguraExplorada& figura, const
   }
   q.conclui();
   ResumoDoQuadro r;
+  r.fundo = Branco;
   r.nivel = g.nivelAlcancado();
   r.pecas = q.pecas();
   return r;

@@ -27,6 +27,7 @@ struct ResumoDoQuadro {
   qint64 pecas = 0;              // pieces drawn in the view
   qint64 pontosNaVista = 0;      // the chaos game's points in view
   bool completo = true;          // false while the chaos game goes on adding points
+  QRgb fundo = 0xFFFFFFFF;       // the figure's background, shown beyond a frame moved or made smaller
 };
 
 // The frame of `vista` at `nivel` (or NivelAtePixel) with pens of the given

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPinchGesture>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include "fractals/catalogo.h"
 #include "fractals/explorer/barra_de_reproducao.h"
 #include "fractals/explorer/saida_do_explorador.h"
+#include "fractals/explorer/quadro_escalado.h"
 #include "fractals/shell/acessibilidade.h"
 #include "fractals/shell/controls.h"
 
@@ -42,10 +44,23 @@ const QLocale& Brasil() {
   return brasil;
 }
 
-// The main menu's button names one fractal otherwise than its title.
-constexpr const char* NomesDosBotoes[][2] = {
-    {"sierpinski-pontos", "Triângulo de Sierpinski Construção por Pontos"},
-};
+// The 32-bit image, not shared, that a widget's painter draws on, and where
+// the widget's upper-left device pixel lies in it; nothing when the painter
+// draws elsewhere, or scaled otherwise than by `razao`.
+QImage* ImagemDoPintor(QPainter& p, qreal razao, QPoint* origem) {
+  QPaintEngine* motor = p.paintEngine();
+  if (motor == nullptr || motor->type() != QPaintEngine::Raster) return nullptr;
+  QPaintDevice* dispositivo = motor->paintDevice();
+  if (dispositivo == nullptr || dispositivo->devType() != QInternal::Image) return nullptr;
+  auto* imagem = static_cast<QImage*>(dispositivo);
+  const QTransform t = p.deviceTransform();
+  if (imagem->depth() != 32 || !imagem->isDetached() || t.type() > QTransform::TxScale || t.m11() != razao ||
+      t.m22() != razao || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy())) {
+    return nullptr;
+  }
+  *origem = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+  return imagem;
+}
 
 bool EhJogoDoCaos(const FiguraExplorada& figura) { return figura.fractal == QLatin1String("sierpinski-pontos"); }
 
@@ -58,11 +73,8 @@ QAccessibleInterface* FabricaDoExplorador(const QString&, QObject* objeto) {
 }  // namespace
 
 QString NomeDoFractal(const QString& fractal) {
-  for (const auto& [nome, botao] : NomesDosBotoes) {
-    if (fractal == QLatin1String(nome)) return QString::fromUtf8(botao);
-  }
   const FractalDoCatalogo* f = ProcuraFractal(fractal);
-  return f != nullptr ? QString::fromUtf8(f->titulo) : fractal;
+  return f != nullptr ? QString::fromUtf8(f->botao) : fractal;
 }
 
 QString NomeDescrito(const QString& fractal) {
@@ -233,21 +245,8 @@ void AreaDoExplorador::recebe(const QImage& quadro, const Vista& vista, const Re
   vistaDoQuadro_ = vista;
   resumo_ = resumo;
   ++quadros_;
-  // What lies beyond the frame, while it is shown moved or smaller, takes
-  // the colour most of its corners have: the figure's background.
-  if (!quadro_.isNull()) {
-    const QColor cantos[] = {quadro_.pixelColor(0, 0), quadro_.pixelColor(quadro_.width() - 1, 0),
-                             quadro_.pixelColor(0, quadro_.height() - 1),
-                             quadro_.pixelColor(quadro_.width() - 1, quadro_.height() - 1)};
-    int melhor = 0;
-    for (const QColor& c : cantos) {
-      const int n = static_cast<int>(std::count(std::begin(cantos), std::end(cantos), c));
-      if (n > melhor) {
-        melhor = n;
-        fundo_ = c;
-      }
-    }
-  }
+  // What lies beyond the frame, while it is shown moved or smaller.
+  fundo_ = QColor::fromRgb(resumo.fundo);
   update();
   emit mudou();
 }
@@ -342,21 +341,39 @@ void AreaDoExplorador::resizeEvent(QResizeEvent* evento) {
   }
 }
 
-void AreaDoExplorador::paintEvent(QPaintEvent*) {
+void AreaDoExplorador::paintEvent(QPaintEvent* evento) {
   // A move to a screen of another ratio shows first here.
   if (acompanhaTamanho()) pedeQuadro();
   QPainter p(this);
-  p.fillRect(rect(), fundo_);
-  if (!quadro_.isNull() && vista_ && vistaDoQuadro_) {
-    p.save();
-    // In device pixels: a frame of the view shown is copied pixel for pixel.
-    p.scale(1 / razao_, 1 / razao_);
-    // The last frame, scaled or moved to the view wanted, stands in until
-    // the new one comes: nearest pixels, which keep the wheel within a
-    // frame's time even at 3840 x 2160.
-    if (!(*vista_ == *vistaDoQuadro_)) p.setTransform(vista_->deQuadro(*vistaDoQuadro_), true);
-    p.drawImage(QRectF(QPointF(0, 0), QSizeF(quadro_.size())), quadro_, QRectF(quadro_.rect()));
-    p.restore();
+  // The last frame, scaled or moved to the view wanted, stands in until the
+  // new one comes, and the figure's background beyond it: nearest pixels,
+  // written straight into the image the painter draws on (the window's
+  // backing store) over only the region asked for, which keeps a wheel step
+  // within a frame's time even at 3840 x 2160.
+  bool pintado = false;
+  QPoint origem;
+  QImage* destino = ImagemDoPintor(p, razao_, &origem);
+  if (destino != nullptr && !quadro_.isNull() && vista_ && vistaDoQuadro_) {
+    const QTransform t = *vista_ == *vistaDoQuadro_ ? QTransform() : vista_->deQuadro(*vistaDoQuadro_);
+    const QRect area(origem, tamanhoNoDispositivo());
+    pintado = true;
+    for (const QRect& r : evento->region()) {
+      const QRect alvo =
+          QRectF(origem + QPointF(r.topLeft()) * razao_, QSizeF(r.size()) * razao_).toAlignedRect() & area;
+      pintado = pintado && DesenhaQuadroEscalado(quadro_, t.m11(), t.m22(), t.dx() + origem.x(),
+                                                 t.dy() + origem.y(), *destino, alvo, fundo_.rgb());
+    }
+  }
+  if (!pintado) {
+    p.fillRect(rect(), fundo_);
+    if (!quadro_.isNull() && vista_ && vistaDoQuadro_) {
+      p.save();
+      // In device pixels: a frame of the view shown is copied pixel for pixel.
+      p.scale(1 / razao_, 1 / razao_);
+      if (!(*vista_ == *vistaDoQuadro_)) p.setTransform(vista_->deQuadro(*vistaDoQuadro_), true);
+      p.drawImage(QRectF(QPointF(0, 0), QSizeF(quadro_.size())), quadro_, QRectF(quadro_.rect()));
+      p.restore();
+    }
   }
   // The program's focus mark, but not over a figure shown full screen.
   if (hasFocus() && !window()->isFullScreen()) {
