@@ -3,6 +3,7 @@
 // through their own widgets, the files read back against the renderer's.
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 
 #include "fractals/catalogo.h"
 #include "fractals/explorer/acesso_ao_explorador.h"
+#include "fractals/explorer/saida_da_vista.h"
 #include "fractals/explorer/saida_do_explorador.h"
 #include "fractals/shell/salvar_imprimir.h"
 #include "support/sem_avisos.h"
@@ -180,6 +182,23 @@ class TstSalvarImprimir : public QObject {
       for (int x = 0; x < pagina.width(); ++x) escuros += qGray(pagina.pixel(x, y)) < 100;
     }
     QVERIFY2(escuros > pagina.width() / 2, qPrintable(QString::number(escuros)));
+  }
+
+  // The chaos game's SVG holds its points as vectors on the pixels they
+  // landed on: drawn again, the very frame.
+  void chaosGameSvgIsItsFrameInVectors() {
+    const FiguraExplorada figura = FiguraDaJanela(QStringLiteral("sierpinski-pontos"));
+    const Vista vista = Vista::Encaixada(figura, QSize(320, 240));
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    QVERIFY(GravaVista(figura, vista, 0, true, svg, 1));
+    QVERIFY(!svg.data().contains("<image"));
+    const QImage quadro = ImagemDaVista(figura, vista, 0);
+    QImage vetores(quadro.size(), QImage::Format_RGB32);
+    QPainter pintor(&vetores);
+    QSvgRenderer(svg.data()).render(&pintor, QRectF(QPointF(0, 0), QSizeF(quadro.size())));
+    pintor.end();
+    QCOMPARE(vetores, quadro);
   }
 
   // The explorer saves its view at 3840 × 2160 and the worksheet the
