@@ -103,12 +103,6 @@ BarraDeReproducao::BarraDeReproducao(JanelaExplorador* janela) : QWidget(janela)
   leiaute->addWidget(velocidade_);
   ordem_ << velocidade_;
 
-  repetir_ = new QCheckBox(QStringLiteral("Repetir"), this);
-  repetir_->setObjectName(QStringLiteral("repetir"));
-  connect(repetir_, &QCheckBox::toggled, &reproducao_, &Reproducao::setRepetir);
-  leiaute->addWidget(repetir_);
-  ordem_ << repetir_;
-
   leiaute->addStretch(1);
   leiaute = new QHBoxLayout;
   leiaute->setContentsMargins(9, 0, 9, 0);
@@ -124,6 +118,15 @@ BarraDeReproducao::BarraDeReproducao(JanelaExplorador* janela) : QWidget(janela)
   leiaute->addWidget(rotuloModo);
   leiaute->addWidget(modo_);
   ordem_ << modo_;
+  // On the second row, so that the first stays narrower than a small
+  // screen.
+  leiaute->addSpacing(8);
+  repetir_ = new QCheckBox(QStringLiteral("Repetir"), this);
+  repetir_->setObjectName(QStringLiteral("repetir"));
+  connect(repetir_, &QCheckBox::toggled, &reproducao_, &Reproducao::setRepetir);
+  leiaute->addWidget(repetir_);
+  ordem_ << repetir_;
+
 
   contador_ = new QLabel(this);
   contador_->setObjectName(QStringLiteral("contador"));
