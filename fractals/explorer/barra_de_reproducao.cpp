@@ -41,7 +41,8 @@ class VistaDoTracado : public QWidget {
 
 }  // namespace
 
-BarraDeReproducao::BarraDeReproducao(JanelaExplorador* janela) : QWidget(janela), janela_(janela) {
+BarraDeReproducao::BarraDeReproducao(JanelaExplorador* janela)
+    : QWidget(janela), janela_(janela), area_(janela->area()), controle_(janela->controleDeNivel()) {
   setObjectName(QStringLiteral("reproducao"));
   vistaDoTracado_ = new VistaDoTracado(this, janela->area());
   janela->area()->installEventFilter(this);
@@ -277,8 +278,8 @@ void BarraDeReproducao::mostraNumeros() {
 }
 
 bool BarraDeReproducao::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == janela_->area()) {
-    if (evento->type() == QEvent::Resize) vistaDoTracado_->setGeometry(janela_->area()->rect());
+  if (objeto == area_) {
+    if (evento->type() == QEvent::Resize) vistaDoTracado_->setGeometry(area_->rect());
     if (evento->type() == QEvent::KeyPress && reproducao_.modo() == Reproducao::Modo::Tracado && !reproducao_.tocando()) {
       auto* tecla = static_cast<QKeyEvent*>(evento);
       if (tecla->key() == Qt::Key_Right) {
@@ -292,7 +293,7 @@ bool BarraDeReproducao::eventFilter(QObject* objeto, QEvent* evento) {
     }
   }
   // The level control takes Space as text: it still pauses play.
-  if (objeto == janela_->controleDeNivel() && evento->type() == QEvent::KeyPress &&
+  if (objeto == controle_ && evento->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Space) {
     reproducao_.alterna();
     return true;

@@ -62,6 +62,10 @@ class BarraDeReproducao : public QWidget {
   void mostraNumeros();
 
   JanelaExplorador* janela_;
+  // What the filter watches, kept apart from the window: their events come
+  // while the window is being taken apart too, when it is no longer one.
+  QWidget* area_;
+  QWidget* controle_;
   Reproducao reproducao_;
   Tracado tracado_;
   QWidget* vistaDoTracado_ = nullptr;
