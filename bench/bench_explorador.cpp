@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fractals/explorer/gerador_de_vistas.h"
+#include "surface/rasteriser.h"
 
 using namespace velquora;
 
@@ -160,7 +161,7 @@ int main(int argc, char** argv) {
       QImage imagem(tela.tamanho, QImage::Format_RGB32);
       qint64 naVista = 0;
       const double t = ms([&] {
-        imagem.fill(Qt::white);
+        Rasteriser::encheImagem(imagem, 0xFFFFFFFF);
         JogoNaVista jogo(pontos, v, tela.razao);
         jogo.joga(imagem, 100000, Nunca);
         naVista = jogo.pontosNaVista();

@@ -19,24 +19,6 @@ QRgb rgb(Cor c) { return qRgb(Vermelho(c), Verde(c), Azul(c)); }
 // wider one.
 constexpr int LarguraMaxima = 32767;
 
-// Fills the image with a colour by the rasteriser's own stores. QImage::fill
-// takes the processor's widest vector stores, and on processors with 512-bit
-// ones it leaves their upper halves in use: every 128-bit instruction after
-// it then waits on them, and a generator run just after a clear (its square
-// roots, sines and cosines) takes five times as long.
-void pintaTudo(QImage& imagem, QRgb cor) {
-  // A grey (white, above all) is one byte repeated: the C library's fill.
-  const std::size_t bytes = static_cast<std::size_t>(imagem.bytesPerLine()) * static_cast<std::size_t>(imagem.height());
-  if (bytes == 0) return;  // an area of no size, and no memory
-  if (cor == (cor & 0xFFu) * 0x01010101u && static_cast<qsizetype>(bytes) == imagem.sizeInBytes()) {
-    std::memset(imagem.bits(), static_cast<int>(cor & 0xFFu), bytes);
-    return;
-  }
-  for (int y = 0; y < imagem.height(); ++y) {
-    formas::Rapida::corre(reinterpret_cast<QRgb*>(imagem.scanLine(y)), imagem.width(), cor);
-  }
-}
-
 // A device point with no place on the image: an end that is not a number, as
 // an infinite coordinate or a user scale of no size gives.
 bool foraDoPlano(const QPointF& p) { return !std::isfinite(p.x()) || !std::isfinite(p.y()); }
@@ -46,7 +28,7 @@ bool foraDoPlano(const QPointF& p) { return !std::isfinite(p.x()) || !std::isfin
 ImageCanvas::ImageCanvas(QSize tamanho, Cor fundo, qreal razao) : tamanho_(tamanho), fundo_(fundo) {
   setRazaoDePixels(razao);
   acompanhaTamanho();
-  pintaTudo(imagem_, rgb(fundo_));
+  Rasteriser::encheImagem(imagem_, rgb(fundo_));
 }
 
 QSize ImageCanvas::tamanhoNoDispositivo() const {
@@ -103,7 +85,7 @@ void ImageCanvas::usaPena() {
 
 void ImageCanvas::Cls() {
   acompanhaTamanho();
-  pintaTudo(imagem_, rgb(fundo_));
+  Rasteriser::encheImagem(imagem_, rgb(fundo_));
   aumentaAlterado(imagem_.rect());
   if (!vazia_) {
     vazia_ = true;
@@ -187,7 +169,7 @@ void ImageCanvas::aumentaAlterado(const QRect& area) {
 void ImageCanvas::redimensiona() {
   const qreal razao = razaoDaArea();
   QImage nova(tamanhoNoDispositivo(), QImage::Format_RGB32);
-  pintaTudo(nova, rgb(fundo_));
+  Rasteriser::encheImagem(nova, rgb(fundo_));
   if (!imagem_.isNull()) {
     // What was drawn, kept as a picture: the figure itself is drawn again
     // only by its window.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace velquora {
 
@@ -155,6 +156,19 @@ QRect Rasteriser::poligono(const QPointF* cantos, int quantos, const QRgb* preen
   }
   const double h = largura / 2.0 + 1;
   return recorta(x0 - h, y0 - h, x1 + h, y1 + h);
+}
+
+void Rasteriser::encheImagem(QImage& imagem, QRgb cor) {
+  // A grey (white, above all) is one byte repeated: the C library's fill.
+  const std::size_t bytes = static_cast<std::size_t>(imagem.bytesPerLine()) * static_cast<std::size_t>(imagem.height());
+  if (bytes == 0) return;  // an area of no size, and no memory
+  if (cor == (cor & 0xFFu) * 0x01010101u && static_cast<qsizetype>(bytes) == imagem.sizeInBytes()) {
+    std::memset(imagem.bits(), static_cast<int>(cor & 0xFFu), bytes);
+    return;
+  }
+  for (int y = 0; y < imagem.height(); ++y) {
+    formas::Rapida::corre(reinterpret_cast<QRgb*>(imagem.scanLine(y)), imagem.width(), cor);
+  }
 }
 
 QRect Rasteriser::quadrado(int x, int y, int lado, QRgb cor) {

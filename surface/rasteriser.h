@@ -57,6 +57,14 @@ class Rasteriser {
   // last to the first.
   QRect poligono(const QPointF* cantos, int quantos, const QRgb* preenchimento, QRgb contorno, int largura);
 
+  // The whole image in one colour, by the rasteriser's own stores.
+  // QImage::fill takes the processor's widest vector stores, and on
+  // processors with 512-bit ones it leaves their upper halves in use: every
+  // 128-bit instruction after it then waits on them, and a generator run
+  // just after a clear (its square roots, sines and cosines) takes five
+  // times as long.
+  static void encheImagem(QImage& imagem, QRgb cor);
+
   // The square of `lado` pixels whose upper-left pixel is (x, y).
   QRect quadrado(int x, int y, int lado, QRgb cor);
   // The same, for a square wholly inside the image: nothing is checked.

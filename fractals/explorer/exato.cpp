@@ -1,5 +1,6 @@
 #include "exato.h"
 
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -35,7 +36,16 @@ Exato Exato::operator+(const Exato& b) const {
   return r;
 }
 
-Exato Exato::operator-(const Exato& b) const { return *this + b.negado(); }
+Exato Exato::operator-(const Exato& b) const {
+  Exato r;
+  std::uint64_t empresta = 0;
+  for (int i = Partes - 1; i >= 0; --i) {
+    const std::uint64_t d = p_[i] - b.p_[i];
+    r.p_[i] = d - empresta;
+    empresta = (p_[i] < b.p_[i]) | (d < empresta);
+  }
+  return r;
+}
 
 Exato Exato::metade() const {
   Exato r;
@@ -59,14 +69,21 @@ void Exato::divide(std::uint32_t d) {
 
 Exato Exato::deDouble(double v) {
   Exato r;
-  if (v == 0 || !std::isfinite(v)) return r;
-  int e = 0;
-  const double f = std::frexp(std::abs(v), &e);  // |v| = f 2^e, f in [0.5, 1)
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(f, 53));
-  // The mantissa's lowest bit sits at bit (e - 53 + 448) of the 512.
-  const int desloca = e - 53 + BitsFracao;
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  const int expoente = static_cast<int>((bits >> 52) & 0x7FF);
+  if (expoente == 0x7FF || (bits << 1) == 0) return r;  // not a number, infinite, or zero
+  // |v| = mantissa 2^(e - 52): a subnormal has no hidden bit.
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  int e = expoente - 1023;
+  if (expoente == 0) {
+    e = -1022;
+  } else {
+    mantissa |= std::uint64_t{1} << 52;
+  }
+  // The mantissa's lowest bit sits at bit (e - 52 + 448) of the 512.
+  const int desloca = e - 52 + BitsFracao;
   if (desloca + 53 > 511) return r;  // out of range: callers keep |v| small
-  if (desloca < -53) return r;
+  if (desloca <= -53) return r;
   if (desloca < 0) {
     r.p_[Partes - 1] = mantissa >> (-desloca);
   } else {
@@ -79,10 +96,22 @@ Exato Exato::deDouble(double v) {
 }
 
 double Exato::paraDouble() const {
-  const Exato m = negativo() ? negado() : *this;
-  double v = 0;
-  for (int i = Partes - 1; i >= 0; --i) v += std::ldexp(static_cast<double>(m.p_[i]), 64 * (Partes - 1 - i) - BitsFracao);
-  return negativo() ? -v : v;
+  // Powers of two are exact in a double: a part's weight is one.
+  static const auto Peso = [] {
+    std::array<double, Partes> p{};
+    for (int i = 0; i < Partes; ++i) p[i] = std::ldexp(1.0, 64 * (Partes - 1 - i) - BitsFracao);
+    return p;
+  }();
+  const bool menos = negativo();
+  const Exato m = menos ? negado() : *this;
+  // The two highest parts that are not zero hold far more than a double's
+  // 53 bits.
+  int i = 0;
+  while (i < Partes && m.p_[i] == 0) ++i;
+  if (i == Partes) return 0;
+  double v = static_cast<double>(m.p_[i]) * Peso[i];
+  if (i + 1 < Partes) v += static_cast<double>(m.p_[i + 1]) * Peso[i + 1];
+  return menos ? -v : v;
 }
 
 std::optional<Exato> Exato::deDecimal(std::string_view t) {

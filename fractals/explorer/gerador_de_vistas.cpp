@@ -33,8 +33,9 @@ V2 quarto(V2 a) { return {-a.y, a.x}; }
 double comprimento(V2 a) { return std::hypot(a.x, a.y); }
 
 // A copy this many device pixels across or smaller is walked in the view's
-// doubles; a larger one exactly.
-constexpr double Troca = 1e6;
+// doubles (relative to the view's centre they still place a point within a
+// millionth of a pixel); a larger one exactly.
+constexpr double Troca = 1e10;
 
 struct Interrompido {};
 
@@ -218,14 +219,20 @@ class Quadro {
     // One that covers the view, its outline outside, hides all drawn before
     // it: the image in its colour, filled once.
     if (preenchimento != nullptr && n <= 4 && cobre(cantos, n)) return enche(*preenchimento);
-    ++pecas_;
-    enchePendente();
     QPointF d[8];
     bool dentro = true;
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     for (int i = 0; i < n; ++i) {
       d[i] = dev(cantos[i]);
       dentro = dentro && std::abs(d[i].x()) < 1e6 && std::abs(d[i].y()) < 1e6;
+      x0 = std::min(x0, d[i].x()), x1 = std::max(x1, d[i].x());
+      y0 = std::min(y0, d[i].y()), y1 = std::max(y1, d[i].y());
     }
+    // One that misses the image and its margin draws nothing: its fill would
+    // still walk every row of the image it spans.
+    if (x1 < -margem_ || y1 < -margem_ || x0 > w_ + margem_ || y0 > h_ + margem_) return;
+    ++pecas_;
+    enchePendente();
     if (v_ != nullptr) {
       fechaTraco();
       // Cut to the view's margin, so the file's six digits stay within a
@@ -259,7 +266,7 @@ class Quadro {
  private:
   void enchePendente() {
     if (!encher_) return;
-    imagem_.fill(fundo_);
+    Rasteriser::encheImagem(imagem_, fundo_);
     encher_ = false;
   }
 
@@ -567,7 +574,9 @@ class Gerador {
     const V2 e1 = diferenca(t[0], t[1]), e2 = diferenca(t[0], t[2]);
     const double l = std::max({comprimento(e1), comprimento(e2), comprimento(e2 - e1)});
     const V2 r0 = q_.rel(t[0]);
-    if (!q_.toca(r0 + (e1 + e2) / 3, l)) return;
+    // The disc about the centroid through the farthest corner.
+    const V2 g = (e1 + e2) / 3;
+    if (!q_.toca(r0 + g, std::max({comprimento(g), comprimento(e1 - g), comprimento(e2 - g)}))) return;
     if (l * q_.kmax() < Troca) {
       const V2 r[3] = {r0, q_.rel(t[1]), q_.rel(t[2])};
       q_.poligono(r, 3, &fundo, fundo);
@@ -785,7 +794,7 @@ std::optional<ResumoDoQuadro> DesenhaQuadro(const FiguraExplorada& figura, const
   const auto d = explorador::Descreve(figura);
   if (!d || imagem.size() != vista.tamanho() || imagem.depth() != 32 || !(razao > 0)) return std::nullopt;
   if (d->tipo == Tipo::Pontos) {
-    imagem.fill(Branco);
+    Rasteriser::encheImagem(imagem, Branco);
     JogoNaVista jogo(figura, vista, razao);
     if (!jogo.comeca(imagem, parar)) return std::nullopt;
     ResumoDoQuadro r;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "surface/rasteriser.h"
+
 namespace velquora {
 
 MotorDeVistas::MotorDeVistas(Entrega entrega) : entrega_(std::move(entrega)), fio_([this] { corre(); }) {}
@@ -68,7 +70,7 @@ void MotorDeVistas::atende(const Pedido& p) {
   }
   // The chaos game: its first frame at the whole figure's density, then
   // frames of more points while no other request comes.
-  imagem.fill(Qt::white);
+  Rasteriser::encheImagem(imagem, 0xFFFFFFFF);
   JogoNaVista jogo(p.figura, p.vista, p.razao);
   if (!jogo.comeca(imagem, interrompe_)) return;
   for (;;) {

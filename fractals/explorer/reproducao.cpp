@@ -213,7 +213,7 @@ const QImage& Tracado::imagem(QSize tamanho, qreal razao, qint64 k) {
   k = std::clamp<qint64>(k, 0, total());
   if (imagem_.size() != tamanho || razao_ != razao || k < desenhadas_ || desenhadas_ < 0) {
     imagem_ = QImage(tamanho, QImage::Format_RGB32);
-    imagem_.fill(fundo_);
+    Rasteriser::encheImagem(imagem_, fundo_);
     razao_ = razao;
     // The box's area fitted and centred, as the explorer fits it.
     escala_ = caixa_.isEmpty() ? 1

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "fractals/explorer/gerador_de_vistas.h"
+#include "surface/rasteriser.h"
 
 namespace velquora {
 
@@ -18,7 +19,7 @@ QImage ImagemDaVista(const FiguraExplorada& figura, const Vista& vista, int nive
   const std::atomic<bool> nunca{false};
   if (EJogoDoCaos(figura)) {
     // A still view of the chaos game: as full as the explorer leaves it.
-    imagem.fill(Qt::white);
+    Rasteriser::encheImagem(imagem, 0xFFFFFFFF);
     JogoNaVista jogo(figura, vista, razao);
     jogo.comeca(imagem, nunca);
     jogo.joga(imagem, JogoNaVista::PontosParaEncher, nunca);

@@ -152,6 +152,22 @@ class TstExplorador : public QObject {
     QCOMPARE(diferencas(explorada, plano), 0);
   }
 
+  // The exact numbers: a double comes back as itself, and the difference of
+  // two close points is that of their doubles, whatever their signs.
+  void exactNumbersKeepDoublesAndDifferences() {
+    const double valores[] = {0.0, 1.0, -1.0, 342.5, -9250.25, 1e-30, -3e-120, 4e15, 0.1, -0.7071067811865476};
+    for (const double a : valores) {
+      QCOMPARE(Exato::deDouble(a).paraDouble(), a);
+      for (const double b : valores) {
+        const double d = (Exato::deDouble(a) - Exato::deDouble(b)).paraDouble();
+        QVERIFY2(std::abs(d - (a - b)) <= 1e-15 * std::abs(a - b), qPrintable(QString::number(a) + " " + QString::number(b)));
+        QCOMPARE((Exato::deDouble(a) + Exato::deDouble(b) - Exato::deDouble(b)), Exato::deDouble(a));
+      }
+    }
+    const Exato perto = Exato::deDouble(-50) + Exato::deDecimal("1e-40").value();
+    QCOMPARE((perto - Exato::deDouble(-50)).paraDouble(), 1e-40 * (1 + 0.0));
+  }
+
   // Self-similarity: about a point that a copy of ratio r fixes, the view of
   // width w and that of width w r^60 (10^-29 across) are the same picture.
   void deepViewIsTheCopyAtOneX_data() {
