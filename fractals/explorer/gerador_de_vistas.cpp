@@ -375,18 +375,23 @@ class Quadro {
       const double a = raio - std::abs(d);
       return a <= 0 ? -1.0 : std::sqrt(a * (raio + std::abs(d)));
     };
-    for (int j = 0; j < h_; ++j) {
+    uchar* const base = imagem_.bits();
+    const qsizetype porLinha = imagem_.bytesPerLine();
+    // Only the rows whose centres the outer circle can reach.
+    const int primeira = static_cast<int>(std::clamp(std::floor(cy - fora - 0.5), 0.0, static_cast<double>(h_)));
+    const int ultima = static_cast<int>(std::clamp(std::ceil(cy + fora + 0.5), 0.0, static_cast<double>(h_)));
+    for (int j = primeira; j < ultima; ++j) {
       const double dy = j + 0.5 - cy;
       const double so = meiaCorda(fora, dy);
       if (so < 0) continue;
       const double si = meiaCorda(dentro, dy);
       // The pixels of row j whose centres lie in [a, b], written as one run.
-      QRgb* linha = reinterpret_cast<QRgb*>(imagem_.scanLine(j));
+      QRgb* linha = reinterpret_cast<QRgb*>(base + static_cast<qsizetype>(j) * porLinha);
       const auto corre = [&](double a, double b, QRgb cor) {
         if (!(a <= b)) return;
         const int i0 = static_cast<int>(std::clamp(std::ceil(a - 0.5), 0.0, static_cast<double>(w_)));
         const int i1 = static_cast<int>(std::clamp(std::floor(b - 0.5), -1.0, w_ - 1.0));
-        if (i0 <= i1) std::fill(linha + i0, linha + i1 + 1, cor);
+        formas::Rapida::corre(linha + i0, i1 - i0 + 1, cor);
       };
       if (si < 0) {
         corre(cx - so, cx + so, contorno);
