@@ -103,11 +103,16 @@ class Quadro {
   bool cobre(const V2* cantos, int n) const {
     QPointF d[4];
     double longe = 0;
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     for (int i = 0; i < n; ++i) {
       d[i] = dev(cantos[i]);
       if (!std::isfinite(d[i].x()) || !std::isfinite(d[i].y())) return false;
       longe = std::max({longe, std::abs(d[i].x()), std::abs(d[i].y())});
+      x0 = std::min(x0, d[i].x()), x1 = std::max(x1, d[i].x());
+      y0 = std::min(y0, d[i].y()), y1 = std::max(y1, d[i].y());
     }
+    // Most pieces are far smaller than the image: their corners' box tells.
+    if (x0 > -margem_ || y0 > -margem_ || x1 < w_ + margem_ || y1 < h_ + margem_) return false;
     const double folga = margem_ + 1e-9 * longe;
     const auto vetorial = [](QPointF u, QPointF v) { return u.x() * v.y() - u.y() * v.x(); };
     const double sentido = vetorial(d[1] - d[0], d[2] - d[0]) > 0 ? 1 : -1;
