@@ -24,18 +24,28 @@ constexpr int LarguraMaxima = 32767;
 // ones it leaves their upper halves in use: every 128-bit instruction after
 // it then waits on them, and a generator run just after a clear (its square
 // roots, sines and cosines) takes five times as long.
-void pintaTudo(QImage& imagem, QRgb cor) {
-  // A grey (white, above all) is one byte repeated: the C library's fill.
-  const std::size_t bytes = static_cast<std::size_t>(imagem.bytesPerLine()) * static_cast<std::size_t>(imagem.height());
-  if (bytes == 0) return;  // an area of no size, and no memory
-  if (cor == (cor & 0xFFu) * 0x01010101u && static_cast<qsizetype>(bytes) == imagem.sizeInBytes()) {
-    std::memset(imagem.bits(), static_cast<int>(cor & 0xFFu), bytes);
+void pinta(QImage& imagem, const QRect& area, QRgb cor) {
+  const QRect r = area.intersected(imagem.rect());
+  if (r.isEmpty()) return;  // an area of no size, and no memory
+  // A grey (white, above all) is one byte repeated: the C library's fill,
+  // in one go when the rows are whole.
+  const bool cinza = cor == (cor & 0xFFu) * 0x01010101u;
+  const auto passo = static_cast<std::size_t>(imagem.bytesPerLine());
+  if (cinza && r.width() == imagem.width() && passo == static_cast<std::size_t>(r.width()) * 4) {
+    std::memset(imagem.scanLine(r.top()), static_cast<int>(cor & 0xFFu), passo * static_cast<std::size_t>(r.height()));
     return;
   }
-  for (int y = 0; y < imagem.height(); ++y) {
-    formas::Rapida::corre(reinterpret_cast<QRgb*>(imagem.scanLine(y)), imagem.width(), cor);
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    QRgb* linha = reinterpret_cast<QRgb*>(imagem.scanLine(y)) + r.left();
+    if (cinza) {
+      std::memset(linha, static_cast<int>(cor & 0xFFu), static_cast<std::size_t>(r.width()) * 4);
+    } else {
+      formas::Rapida::corre(linha, r.width(), cor);
+    }
   }
 }
+
+void pintaTudo(QImage& imagem, QRgb cor) { pinta(imagem, imagem.rect(), cor); }
 
 // A device point with no place on the image: an end that is not a number, as
 // an infinite coordinate or a user scale of no size gives.
@@ -47,6 +57,8 @@ ImageCanvas::ImageCanvas(QSize tamanho, Cor fundo, qreal razao) : tamanho_(taman
   setRazaoDePixels(razao);
   acompanhaTamanho();
   pintaTudo(imagem_, rgb(fundo_));
+  corLimpa_ = rgb(fundo_);
+  sujo_ = {};
 }
 
 QSize ImageCanvas::tamanhoNoDispositivo() const {
@@ -99,12 +111,21 @@ void ImageCanvas::refazMapa() {
 void ImageCanvas::usaPena() {
   ajustePena_ = mapa_.desvioDaPena(larguraPena_);
   larguraDispositivo_ = mapa_.pena(larguraPena_);
+  margem_ = Rasteriser::margemDaPena(larguraDispositivo_);
 }
 
 void ImageCanvas::Cls() {
   acompanhaTamanho();
-  pintaTudo(imagem_, rgb(fundo_));
-  aumentaAlterado(imagem_.rect());
+  // Only what was drawn since the last clear: the rest is background
+  // already. A new background colour takes all of it.
+  const QRgb cor = rgb(fundo_);
+  sujo_.junta(exato_);
+  const QRect area = cor == corLimpa_ ? sujo_.retangulo() : imagem_.rect();
+  pinta(imagem_, area, cor);
+  corLimpa_ = cor;
+  sujo_ = {};
+  limpo_.junta(area);
+  aumentaAlterado(area);
   if (!vazia_) {
     vazia_ = true;
     vaziaMudou();
@@ -179,7 +200,7 @@ void ImageCanvas::aumentaAlterado(const QRect& area) {
   }
   // A shape the rasteriser draws with no check at all must lie as far inside
   // as its pen may reach (Rasteriser::tracaDentro).
-  const double m = Rasteriser::margemDaPena(larguraDispositivo_);
+  const double m = margem_;
   contido_ = {alterado_.left() + m, alterado_.top() + m, alterado_.right() + 1 - m, alterado_.bottom() + 1 - m};
   desenhou(alterado_);
 }
@@ -204,6 +225,15 @@ void ImageCanvas::redimensiona() {
   nova.setDevicePixelRatio(razao);
   imagem_ = nova;
   rasteriserLigado_ = false;
+  // What was kept may lie anywhere; what had changed is measured afresh on
+  // the new image (the widget repaints all of it at a new size or screen).
+  corLimpa_ = rgb(fundo_);
+  sujo_ = {};
+  if (!vazia_) sujo_.junta(imagem_.rect());
+  exato_ = {};
+  limpo_ = {};
+  alterado_ = QRect();
+  contido_ = {1, 1, 0, 0};
 }
 
 void ImageCanvas::desenhaLinha(float x1, float y1, float x2, float y2, std::optional<Cor> c) {
@@ -262,6 +292,7 @@ void ImageCanvas::desenhaPonto(float x, float y, Cor c) {
   if (px >= alterado_.left() && py >= alterado_.top() && px + lado - 1 <= alterado_.right() &&
       py + lado - 1 <= alterado_.bottom()) {
     rasteriser().tracaQuadradoDentro(px, py, lado, rgb(c));
+    exato_.junta(px, py, px + lado - 1, py + lado - 1);
     return;
   }
   alterou(rasteriser().quadrado(px, py, lado, rgb(c)));

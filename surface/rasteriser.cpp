@@ -37,6 +37,11 @@ bool cortaSegmento(double& ax, double& ay, double& bx, double& by, double x0, do
   return true;
 }
 
+// How far beyond a segment's ends its pixels may lie: the corner of a
+// sloping square end, half the width times the square root of 2, and a pixel
+// for rounding.
+double alcanceDaPena(int largura) { return largura * 0.7072 + 1; }
+
 bool finitos(double a, double b, double c, double d) {
   return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
 }
@@ -93,7 +98,7 @@ void Rasteriser::traca(double x1, double y1, double x2, double y2, int largura, 
 QRect Rasteriser::linha(double x1, double y1, double x2, double y2, int largura, QRgb cor) {
   traca(x1, y1, x2, y2, largura, cor);
   if (alvo_.bits == nullptr || !finitos(x1, y1, x2, y2)) return {};
-  const double h = largura / 2.0 + 1;
+  const double h = alcanceDaPena(largura);
   return recorta(std::min(x1, x2) - h, std::min(y1, y2) - h, std::max(x1, x2) + h, std::max(y1, y2) + h);
 }
 
@@ -153,7 +158,7 @@ QRect Rasteriser::poligono(const QPointF* cantos, int quantos, const QRgb* preen
       traca(p.x(), p.y(), q.x(), q.y(), largura, contorno);
     }
   }
-  const double h = largura / 2.0 + 1;
+  const double h = alcanceDaPena(largura);
   return recorta(x0 - h, y0 - h, x1 + h, y1 + h);
 }
 
