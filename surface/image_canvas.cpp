@@ -109,6 +109,8 @@ void ImageCanvas::refazMapa() {
 }
 
 void ImageCanvas::usaPena() {
+  exato_ = exatoTodo();  // with the reach of the pen they were drawn with
+  formas_ = {};
   ajustePena_ = mapa_.desvioDaPena(larguraPena_);
   larguraDispositivo_ = mapa_.pena(larguraPena_);
   margem_ = Rasteriser::margemDaPena(larguraDispositivo_);
@@ -119,11 +121,14 @@ void ImageCanvas::Cls() {
   // Only what was drawn since the last clear: the rest is background
   // already. A new background colour takes all of it.
   const QRgb cor = rgb(fundo_);
-  sujo_.junta(exato_);
+  sujo_.junta(exatoTodo());
   const QRect area = cor == corLimpa_ ? sujo_.retangulo() : imagem_.rect();
   pinta(imagem_, area, cor);
   corLimpa_ = cor;
+  // What was drawn is gone; the area cleared, which holds it, is to be shown.
   sujo_ = {};
+  exato_ = {};
+  formas_ = {};
   limpo_.junta(area);
   aumentaAlterado(area);
   if (!vazia_) {
@@ -231,6 +236,7 @@ void ImageCanvas::redimensiona() {
   sujo_ = {};
   if (!vazia_) sujo_.junta(imagem_.rect());
   exato_ = {};
+  formas_ = {};
   limpo_ = {};
   alterado_ = QRect();
   contido_ = {1, 1, 0, 0};

@@ -148,7 +148,9 @@ bool PictureBox::eventFilter(QObject* objeto, QEvent* evento) {
 
 void PictureBox::mostraAgora() {
   const QRect alterado = ImageCanvas::alterado();
-  if (!alterado.isEmpty()) repaint(emLogico(alterado));
+  if (alterado.isEmpty()) return;
+  pedido_ = false;  // all of it asked for here
+  repaint(emLogico(alterado));
 }
 
 QRect PictureBox::areaNaJanela() const {
@@ -239,9 +241,10 @@ void PictureBox::paintEvent(QPaintEvent* evento) {
   // for again, once.
   QBackingStore* loja = backingStore();
   if (loja != nullptr && p.paintEngine() != nullptr && p.paintEngine()->paintDevice() == loja->paintDevice()) {
-    const QRect alterado = ImageCanvas::alterado();
-    if (alterado.isEmpty() || reenviado_ ||
-        ((QRegion(emLogico(alterado)) & visibleRegion()) - evento->region()).isEmpty()) {
+    const QRect alterado = emLogico(ImageCanvas::alterado());
+    const QRegion& pintada = evento->region();
+    if (alterado.isEmpty() || reenviado_ || (pintada.rectCount() == 1 && pintada.boundingRect().contains(alterado)) ||
+        ((QRegion(alterado) & visibleRegion()) - pintada).isEmpty()) {
       mostrouTudo();
       pedido_ = false;
       reenviado_ = false;
