@@ -152,6 +152,9 @@ QRect Rasteriser::poligono(const QPointF* cantos, int quantos, const QRgb* preen
   for (int k = 0; k < quantos; ++k) {
     const QPointF& p = cantos[k];
     const QPointF& q = cantos[(k + 1) % quantos];
+    // A side that is the one before again (the sides of a polygon shrunk to
+    // a point, as the deepest holes of a figure are) is drawn once.
+    if (k > 0 && p.x() == cantos[k - 1].x() && p.y() == cantos[k - 1].y() && q.x() == p.x() && q.y() == p.y()) continue;
     if (inteiro) {
       segmento<Dentro>(p.x(), p.y(), q.x(), q.y(), largura, contorno);
     } else {
