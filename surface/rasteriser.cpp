@@ -153,8 +153,13 @@ QRect Rasteriser::poligono(const QPointF* cantos, int quantos, const QRgb* preen
     const QPointF& p = cantos[k];
     const QPointF& q = cantos[(k + 1) % quantos];
     // A side that is the one before again (the sides of a polygon shrunk to
-    // a point, as the deepest holes of a figure are) is drawn once.
-    if (k > 0 && p.x() == cantos[k - 1].x() && p.y() == cantos[k - 1].y() && q.x() == p.x() && q.y() == p.y()) continue;
+    // a point, as the deepest holes of a figure are) is drawn once; so is
+    // one that goes back along it, when the pen is wider than a pixel (a
+    // wide segment's pixels do not depend on its direction).
+    if (k > 0 && q.x() == cantos[k - 1].x() && q.y() == cantos[k - 1].y() &&
+        ((p.x() == q.x() && p.y() == q.y()) || largura > 1)) {
+      continue;
+    }
     if (inteiro) {
       segmento<Dentro>(p.x(), p.y(), q.x(), q.y(), largura, contorno);
     } else {

@@ -245,6 +245,23 @@ class TstRasteriser : public QObject {
     }
   }
 
+  // A wide segment's pixels do not depend on its direction: a polygon draws
+  // a side that goes back along the one before only once.
+  void aWideSegmentIsTheSameBothWays() {
+    QRandomGenerator aleatorio(8642);
+    auto real = [&](double a, double b) { return a + (b - a) * aleatorio.generateDouble(); };
+    for (int k = 0; k < 2000; ++k) {
+      const double x1 = real(-5, 45), y1 = real(-5, 45), alcance = k % 2 == 0 ? 2 : 30;
+      const double x2 = x1 + real(-alcance, alcance), y2 = k % 7 == 0 ? y1 : y1 + real(-alcance, alcance);
+      QImage ida(40, 40, QImage::Format_RGB32), volta(40, 40, QImage::Format_RGB32);
+      ida.fill(Fundo);
+      volta.fill(Fundo);
+      Rasteriser(ida).linha(x1, y1, x2, y2, 2 + k % 5, Tinta);
+      Rasteriser(volta).linha(x2, y2, x1, y1, 2 + k % 5, Tinta);
+      QCOMPARE(volta, ida);
+    }
+  }
+
   // The public calls choose the policies themselves: a shape drawn on a
   // large image (wholly inside) and on one its edge cuts gives the same
   // pixels where the two overlap.
