@@ -193,6 +193,8 @@ bool PictureBox::event(QEvent* evento) {
     remede();
     vigiaJanela();
   }
+  // A box that is a window of its own is asked to repaint itself.
+  if (evento->type() == QEvent::UpdateRequest && pedido_) pedeOAlterado();
   return QWidget::event(evento);
 }
 
