@@ -367,15 +367,19 @@ class TstSurface : public QObject {
   // stands, and a clear leaves nothing of what was drawn.
   void theWindowShowsEveryChangeAndClsLeavesNothing() {
     QWidget janela;
-    janela.resize(220, 160);
+    janela.resize(216, 156);
     PictureBox caixa(&janela);
-    caixa.setGeometry(10, 10, 200, 140);
+    caixa.setGeometry(8, 8, 200, 140);  // whole device pixels at ratios 1, 1.25, 1.5 and 2
     caixa.setScaleMode(3);
     janela.show();
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
     QRandomGenerator aleatorio(17);
     auto real = [&](double a, double b) { return static_cast<float>(a + (b - a) * aleatorio.generateDouble()); };
-    auto rgb = [](const QImage& i) { return i.convertToFormat(QImage::Format_RGB32); };
+    auto rgb = [](const QImage& i) {
+      QImage c = i.convertToFormat(QImage::Format_RGB32);
+      c.setDevicePixelRatio(1);
+      return c;
+    };
     QImage branca(caixa.image().size(), QImage::Format_RGB32);
     branca.fill(Branco);
     for (int rodada = 0; rodada < 40; ++rodada) {
@@ -396,7 +400,7 @@ class TstSurface : public QObject {
       if (rodada % 4 == 1) caixa.Refresh();
       if (rodada % 4 == 2) caixa.grab();
       if (rodada % 4 == 0) QCOMPARE(rgb(caixa.image()), branca);
-      QTRY_COMPARE(rgb(janela.screen()->grabWindow(janela.winId(), 10, 10, 200, 140).toImage()), rgb(caixa.image()));
+      QTRY_COMPARE(rgb(janela.screen()->grabWindow(janela.winId()).toImage()).copy(caixa.areaNaJanela()), rgb(caixa.image()));
     }
   }
 
