@@ -127,14 +127,18 @@ class Vigia : public QObject {
 // A user's click on a control, then the event loop until what the click
 // drew is repainted into the window's backing store: a widget's update()
 // posts the window's repaint request, which is delivered (painted and
-// flushed) before sendPostedEvents returns. Counts the windows that never
-// asked to be repainted: a figure that did not reach the screen.
+// flushed) before sendPostedEvents returns. Under X, until the server has
+// taken the flush: each click pays for its own way to the screen, not for
+// the one before it (the program's window and the limit's share one
+// connection to the server). Counts the windows that never asked to be
+// repainted: a figure that did not reach the screen.
 int NuncaRepintadas = 0;
 void CliqueAteATela(QWidget* controle, Vigia& vigia) {
   const int antes = vigia.repinturas;
   QTest::mouseClick(controle, Qt::LeftButton);
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
+  QGuiApplication::sync();
   NuncaRepintadas += vigia.repinturas == antes;
 }
 

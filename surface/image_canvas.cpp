@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "twips.h"
@@ -29,6 +28,8 @@ ImageCanvas::ImageCanvas(QSize tamanho, Cor fundo, qreal razao) : tamanho_(taman
   setRazaoDePixels(razao);
   acompanhaTamanho();
   Rasteriser::encheImagem(imagem_, rgb(fundo_));
+  corLimpa_ = rgb(fundo_);
+  sujo_ = {};
 }
 
 QSize ImageCanvas::tamanhoNoDispositivo() const {
@@ -79,14 +80,28 @@ void ImageCanvas::refazMapa() {
 }
 
 void ImageCanvas::usaPena() {
+  exato_ = exatoTodo();  // with the reach of the pen they were drawn with
+  formas_ = {};
   ajustePena_ = mapa_.desvioDaPena(larguraPena_);
   larguraDispositivo_ = mapa_.pena(larguraPena_);
+  margem_ = Rasteriser::margemDaPena(larguraDispositivo_);
 }
 
 void ImageCanvas::Cls() {
   acompanhaTamanho();
-  Rasteriser::encheImagem(imagem_, rgb(fundo_));
-  aumentaAlterado(imagem_.rect());
+  // Only what was drawn since the last clear: the rest is background
+  // already. A new background colour takes all of it.
+  const QRgb cor = rgb(fundo_);
+  sujo_.junta(exatoTodo());
+  const QRect area = cor == corLimpa_ ? sujo_.retangulo() : imagem_.rect();
+  Rasteriser::encheArea(imagem_, area, cor);
+  corLimpa_ = cor;
+  // What was drawn is gone; the area cleared, which holds it, is to be shown.
+  sujo_ = {};
+  exato_ = {};
+  formas_ = {};
+  limpo_.junta(area);
+  aumentaAlterado(area);
   if (!vazia_) {
     vazia_ = true;
     vaziaMudou();
@@ -161,7 +176,7 @@ void ImageCanvas::aumentaAlterado(const QRect& area) {
   }
   // A shape the rasteriser draws with no check at all must lie as far inside
   // as its pen may reach (Rasteriser::tracaDentro).
-  const double m = Rasteriser::margemDaPena(larguraDispositivo_);
+  const double m = margem_;
   contido_ = {alterado_.left() + m, alterado_.top() + m, alterado_.right() + 1 - m, alterado_.bottom() + 1 - m};
   desenhou(alterado_);
 }
@@ -186,6 +201,16 @@ void ImageCanvas::redimensiona() {
   nova.setDevicePixelRatio(razao);
   imagem_ = nova;
   rasteriserLigado_ = false;
+  // What was kept may lie anywhere; what had changed is measured afresh on
+  // the new image (the widget repaints all of it at a new size or screen).
+  corLimpa_ = rgb(fundo_);
+  sujo_ = {};
+  if (!vazia_) sujo_.junta(imagem_.rect());
+  exato_ = {};
+  formas_ = {};
+  limpo_ = {};
+  alterado_ = QRect();
+  contido_ = {1, 1, 0, 0};
 }
 
 void ImageCanvas::desenhaLinha(float x1, float y1, float x2, float y2, std::optional<Cor> c) {
@@ -244,6 +269,7 @@ void ImageCanvas::desenhaPonto(float x, float y, Cor c) {
   if (px >= alterado_.left() && py >= alterado_.top() && px + lado - 1 <= alterado_.right() &&
       py + lado - 1 <= alterado_.bottom()) {
     rasteriser().tracaQuadradoDentro(px, py, lado, rgb(c));
+    exato_.junta(px, py, px + lado - 1, py + lado - 1);
     return;
   }
   alterou(rasteriser().quadrado(px, py, lado, rgb(c)));

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QSize>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "canvas.h"
@@ -89,6 +90,30 @@ class ImageCanvas : public Canvas {
   // system places widgets.
   static int emDispositivo(double v, qreal razao) { return Mapeamento::celulas(v, razao); }
 
+ private:
+  // Rectangles of device pixels by their edges, inclusive: cheap to widen
+  // at every primitive.
+  struct Caixa {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+    bool vazia() const { return x0 > x1; }
+    void junta(int a, int b, int c, int d) {
+      x0 = std::min(x0, a);
+      y0 = std::min(y0, b);
+      x1 = std::max(x1, c);
+      y1 = std::max(y1, d);
+    }
+    void junta(const QRect& r) {
+      if (!r.isEmpty()) junta(r.left(), r.top(), r.right(), r.bottom());
+    }
+    void junta(const Caixa& c) { junta(c.x0, c.y0, c.x1, c.y1); }
+    Caixa unido(const Caixa& c) const {
+      Caixa u = *this;
+      u.junta(c);
+      return u;
+    }
+    QRect retangulo() const { return vazia() ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1)); }
+  };
+
  protected:
   void setBackColor(Cor cor);
 
@@ -114,9 +139,13 @@ class ImageCanvas : public Canvas {
   const QImage& imagemParaMostrar();
 
   // What has changed since the widget last showed the image, in device
-  // pixels, and the widget saying it has shown everything.
-  const QRect& alterado() const { return alterado_; }
+  // pixels, to the pixel; and the widget saying it has shown everything.
+  QRect alterado() const { return exatoTodo().unido(limpo_).retangulo(); }
   void mostrouTudo() {
+    sujo_.junta(exatoTodo());
+    exato_ = {};
+    formas_ = {};
+    limpo_ = {};
     alterado_ = QRect();
     contido_ = {1, 1, 0, 0};
   }
@@ -158,6 +187,7 @@ class ImageCanvas : public Canvas {
   // Adds a primitive's rectangle to what has changed; the widget hears of it
   // only when it reaches outside what it was already told.
   void alterou(const QRect& area) {
+    exato_.junta(area);
     if (area.left() >= alterado_.left() && area.right() <= alterado_.right() && area.top() >= alterado_.top() &&
         area.bottom() <= alterado_.bottom()) {
       return;
@@ -166,9 +196,24 @@ class ImageCanvas : public Canvas {
   }
   void aumentaAlterado(const QRect& area);
   // Whether a shape spanning these device coordinates, widened by the pen,
-  // lies inside what has changed already.
-  bool contido(double xMin, double yMin, double xMax, double yMax) const {
-    return xMin >= contido_.x0 && xMax < contido_.x1 && yMin >= contido_.y0 && yMax < contido_.y1;
+  // lies inside what has changed already; if so, the pixels it may cover are
+  // added to what has changed, to the pixel.
+  bool contido(double xMin, double yMin, double xMax, double yMax) {
+    if (!(xMin >= contido_.x0 && xMax < contido_.x1 && yMin >= contido_.y0 && yMax < contido_.y1)) return false;
+    formas_.x0 = std::min(formas_.x0, xMin);
+    formas_.y0 = std::min(formas_.y0, yMin);
+    formas_.x1 = std::max(formas_.x1, xMax);
+    formas_.y1 = std::max(formas_.y1, yMax);
+    return true;
+  }
+  // exato_ with the shapes of formas_ and their pen's reach.
+  Caixa exatoTodo() const {
+    Caixa c = exato_;
+    if (formas_.x0 <= formas_.x1) {
+      c.junta(piso(formas_.x0 - margem_), piso(formas_.y0 - margem_), piso(formas_.x1 + margem_),
+              piso(formas_.y1 + margem_));
+    }
+    return c;
   }
   // The pen of DrawWidth on the image as it stands.
   void usaPena();
@@ -208,6 +253,22 @@ class ImageCanvas : public Canvas {
   int larguraDispositivo_ = 1;  // the pen in whole device pixels
   Rasteriser rasteriser_;
   bool rasteriserLigado_ = false;
+  // What primitives changed since the widget last showed the image, to the
+  // pixel (alterado_ runs ahead of it, for the widget to hear of growth
+  // seldom); what Cls cleared since; and what may differ from the
+  // background, drawn before the last time the image was shown and since
+  // the last Cls: all Cls has to clear.
+  Caixa exato_;
+  // The bounds of the shapes drawn inside alterado_ since, as their device
+  // coordinates: exato_ adds the pen's reach (the pen of margem_; a new pen
+  // adds them first).
+  struct Extensao {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  } formas_;
+  Caixa limpo_;
+  Caixa sujo_;
+  QRgb corLimpa_ = 0;  // the colour all of the image had at the last full clear
+  double margem_ = 2;  // Rasteriser::margemDaPena of the pen in use
   QRect alterado_;
   // alterado_ as the bounds a segment's ends must keep within, the pen's
   // reach included, for it to fall inside: x0, y0, x1, y1 (empty: none).

@@ -1,6 +1,7 @@
 #include "picture_box.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -117,11 +118,39 @@ QRect PictureBox::emLogico(const QRect& dispositivo) const {
 }
 
 // Told only when what changed since the last paint grows: most primitives
-// fall inside what is already waiting to be repainted.
-void PictureBox::desenhou(const QRect& alterado) { update(emLogico(alterado)); }
+// fall inside what is already waiting to be repainted. The first time, a
+// repaint is asked for; what changes until the window repaints is added then
+// (eventFilter), so that only the pixels drawn are copied and flushed, not
+// the margin the growth runs ahead with.
+void PictureBox::desenhou(const QRect&) {
+  if (pedido_) return;
+  pedido_ = true;
+  pedeOAlterado();
+}
+
+void PictureBox::pedeOAlterado() {
+  const QRect alterado = ImageCanvas::alterado();
+  if (!alterado.isEmpty()) update(emLogico(alterado));
+}
+
+void PictureBox::vigiaJanela() {
+  QWidget* janela = window();
+  if (janela == janelaVigiada_ || janela == this) return;
+  if (janelaVigiada_ != nullptr) janelaVigiada_->removeEventFilter(this);
+  janelaVigiada_ = janela;
+  janela->installEventFilter(this);
+}
+
+bool PictureBox::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::UpdateRequest && pedido_ && objeto == janelaVigiada_) pedeOAlterado();
+  return QWidget::eventFilter(objeto, evento);
+}
 
 void PictureBox::mostraAgora() {
-  if (!alterado().isEmpty()) repaint(emLogico(alterado()));
+  const QRect alterado = ImageCanvas::alterado();
+  if (alterado.isEmpty()) return;
+  pedido_ = false;  // all of it asked for here
+  repaint(emLogico(alterado));
 }
 
 QRect PictureBox::areaNaJanela() const {
@@ -162,7 +191,10 @@ bool PictureBox::event(QEvent* evento) {
       evento->type() == QEvent::Show) {
     mede();
     remede();
+    vigiaJanela();
   }
+  // A box that is a window of its own is asked to repaint itself.
+  if (evento->type() == QEvent::UpdateRequest && pedido_) pedeOAlterado();
   return QWidget::event(evento);
 }
 
@@ -205,8 +237,25 @@ void PictureBox::paintEvent(QPaintEvent* evento) {
   mede();
   // Read where it is, not copied: drawing goes on into it afterwards.
   const QImage& quadro = imagemParaMostrar();
-  mostrouTudo();
   QPainter p(this);
+  // Shown when painted into the window's backing store (not a grab) over all
+  // that changed and can be seen; what a smaller repaint left out is asked
+  // for again, once.
+  QBackingStore* loja = backingStore();
+  if (loja != nullptr && p.paintEngine() != nullptr && p.paintEngine()->paintDevice() == loja->paintDevice()) {
+    const QRect alterado = emLogico(ImageCanvas::alterado());
+    const QRegion& pintada = evento->region();
+    if (alterado.isEmpty() || reenviado_ || (pintada.rectCount() == 1 && pintada.boundingRect().contains(alterado)) ||
+        ((QRegion(alterado) & visibleRegion()) - pintada).isEmpty()) {
+      mostrouTudo();
+      pedido_ = false;
+      reenviado_ = false;
+    } else {
+      pedido_ = true;
+      reenviado_ = true;
+      QMetaObject::invokeMethod(this, &PictureBox::pedeOAlterado, Qt::QueuedConnection);
+    }
+  }
   const QTransform t = p.deviceTransform();
   const qreal r = t.m11();
   if (r == 1 && quadro.devicePixelRatio() == 1) {

@@ -8,6 +8,7 @@
 // their own actions under it.
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QAction;
@@ -76,6 +77,7 @@ class PictureBox : public QWidget, public ImageCanvas {
 
  protected:
   bool event(QEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   void vaziaMudou() override;
   void paintEvent(QPaintEvent* evento) override;
@@ -99,6 +101,17 @@ class PictureBox : public QWidget, public ImageCanvas {
 
   bool moldura_ = true;
   qreal razaoFixa_ = 0;
+
+  // A repaint of what the drawing changed is asked for once, at its first
+  // change since the box was last shown; just before the window repaints,
+  // the box asks for all it changed meanwhile, to the pixel (the window is
+  // watched for that). Only a repaint into the window's backing store
+  // counts as shown.
+  void vigiaJanela();
+  void pedeOAlterado();
+  bool pedido_ = false;
+  bool reenviado_ = false;
+  QPointer<QWidget> janelaVigiada_;
 
   // Greys out or enables the actions that need a figure, here and in the
   // boxes that hold this one.

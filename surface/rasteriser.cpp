@@ -38,6 +38,11 @@ bool cortaSegmento(double& ax, double& ay, double& bx, double& by, double x0, do
   return true;
 }
 
+// How far beyond a segment's ends its pixels may lie: the corner of a
+// sloping square end, half the width times the square root of 2, and a pixel
+// for rounding.
+double alcanceDaPena(int largura) { return largura * 0.7072 + 1; }
+
 bool finitos(double a, double b, double c, double d) {
   return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
 }
@@ -94,7 +99,7 @@ void Rasteriser::traca(double x1, double y1, double x2, double y2, int largura, 
 QRect Rasteriser::linha(double x1, double y1, double x2, double y2, int largura, QRgb cor) {
   traca(x1, y1, x2, y2, largura, cor);
   if (alvo_.bits == nullptr || !finitos(x1, y1, x2, y2)) return {};
-  const double h = largura / 2.0 + 1;
+  const double h = alcanceDaPena(largura);
   return recorta(std::min(x1, x2) - h, std::min(y1, y2) - h, std::max(x1, x2) + h, std::max(y1, y2) + h);
 }
 
@@ -148,26 +153,42 @@ QRect Rasteriser::poligono(const QPointF* cantos, int quantos, const QRgb* preen
   for (int k = 0; k < quantos; ++k) {
     const QPointF& p = cantos[k];
     const QPointF& q = cantos[(k + 1) % quantos];
+    // A side that is the one before again (the sides of a polygon shrunk to
+    // a point, as the deepest holes of a figure are) is drawn once; so is
+    // one that goes back along it, when the pen is wider than a pixel (a
+    // wide segment's pixels do not depend on its direction).
+    if (k > 0 && q.x() == cantos[k - 1].x() && q.y() == cantos[k - 1].y() &&
+        ((p.x() == q.x() && p.y() == q.y()) || largura > 1)) {
+      continue;
+    }
     if (inteiro) {
       segmento<Dentro>(p.x(), p.y(), q.x(), q.y(), largura, contorno);
     } else {
       traca(p.x(), p.y(), q.x(), q.y(), largura, contorno);
     }
   }
-  const double h = largura / 2.0 + 1;
+  const double h = alcanceDaPena(largura);
   return recorta(x0 - h, y0 - h, x1 + h, y1 + h);
 }
 
-void Rasteriser::encheImagem(QImage& imagem, QRgb cor) {
-  // A grey (white, above all) is one byte repeated: the C library's fill.
-  const std::size_t bytes = static_cast<std::size_t>(imagem.bytesPerLine()) * static_cast<std::size_t>(imagem.height());
-  if (bytes == 0) return;  // an area of no size, and no memory
-  if (cor == (cor & 0xFFu) * 0x01010101u && static_cast<qsizetype>(bytes) == imagem.sizeInBytes()) {
-    std::memset(imagem.bits(), static_cast<int>(cor & 0xFFu), bytes);
+void Rasteriser::encheArea(QImage& imagem, const QRect& area, QRgb cor) {
+  const QRect r = area.intersected(imagem.rect());
+  if (r.isEmpty()) return;  // an area of no size, and no memory
+  // A grey (white, above all) is one byte repeated: the C library's fill,
+  // in one go when the rows are whole.
+  const bool cinza = cor == (cor & 0xFFu) * 0x01010101u;
+  const auto passo = static_cast<std::size_t>(imagem.bytesPerLine());
+  if (cinza && r.width() == imagem.width() && passo == static_cast<std::size_t>(r.width()) * 4) {
+    std::memset(imagem.scanLine(r.top()), static_cast<int>(cor & 0xFFu), passo * static_cast<std::size_t>(r.height()));
     return;
   }
-  for (int y = 0; y < imagem.height(); ++y) {
-    formas::Rapida::corre(reinterpret_cast<QRgb*>(imagem.scanLine(y)), imagem.width(), cor);
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    QRgb* linha = reinterpret_cast<QRgb*>(imagem.scanLine(y)) + r.left();
+    if (cinza) {
+      std::memset(linha, static_cast<int>(cor & 0xFFu), static_cast<std::size_t>(r.width()) * 4);
+    } else {
+      formas::Rapida::corre(linha, r.width(), cor);
+    }
   }
 }
 

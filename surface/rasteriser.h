@@ -63,7 +63,9 @@ class Rasteriser {
   // 128-bit instruction after it then waits on them, and a generator run
   // just after a clear (its square roots, sines and cosines) takes five
   // times as long.
-  static void encheImagem(QImage& imagem, QRgb cor);
+  static void encheImagem(QImage& imagem, QRgb cor) { encheArea(imagem, imagem.rect(), cor); }
+  // The same, for the part of the image within `area`.
+  static void encheArea(QImage& imagem, const QRect& area, QRgb cor);
 
   // The square of `lado` pixels whose upper-left pixel is (x, y).
   QRect quadrado(int x, int y, int lado, QRgb cor);

@@ -130,6 +130,9 @@ QRect BotaoComando::areaDaLegenda() const {
 
 QStringList BotaoComando::linhasDaLegenda() const {
   const QString legenda = text();
+  if (legenda == legendaMedida_ && size() == tamanhoMedido_ && font() == fonteMedida_ && style() == estiloMedido_) {
+    return linhas_;
+  }
   QTextLayout leiaute(legenda, font());
   QTextOption opcao;
   opcao.setWrapMode(QTextOption::WordWrap);
@@ -141,6 +144,11 @@ QStringList BotaoComando::linhasDaLegenda() const {
     linhas << legenda.mid(linha.textStart(), linha.textLength()).trimmed();
   }
   leiaute.endLayout();
+  linhas_ = linhas;
+  legendaMedida_ = legenda;
+  tamanhoMedido_ = size();
+  fonteMedida_ = font();
+  estiloMedido_ = style();
   return linhas;
 }
 

@@ -47,6 +47,15 @@ class BotaoComando : public QPushButton {
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
   void paintEvent(QPaintEvent* evento) override;
+
+ private:
+  // The lines as last broken, for this caption, size, font and style (a
+  // repaint at every press and release need not lay the text out again).
+  mutable QStringList linhas_;
+  mutable QString legendaMedida_;
+  mutable QSize tamanhoMedido_;
+  mutable QFont fonteMedida_;
+  mutable const QStyle* estiloMedido_ = nullptr;
 };
 
 // A horizontal scroll bar whose arrow keys move the value the way they

@@ -218,6 +218,50 @@ class TstRasteriser : public QObject {
     }
   }
 
+  // Every call's rectangle holds every pixel it changed, at any pen and
+  // slope: what a window repaints and a clear wipes goes by it.
+  void everyCallReportsWhatItChanged() {
+    QRandomGenerator aleatorio(1357);
+    auto real = [&](double a, double b) { return a + (b - a) * aleatorio.generateDouble(); };
+    QImage img(80, 60, QImage::Format_RGB32);
+    for (int k = 0; k < 3000; ++k) {
+      img.fill(Fundo);
+      Rasteriser r(img);
+      const int largura = 1 + k % 12;
+      const double x = real(-10, 90), y = real(-10, 70), d = real(0, 30);
+      const QPointF cantos[] = {{x, y}, {x + real(-d, d), y + real(-d, d)}, {x + real(-d, d), y + real(-d, d)}};
+      QRect rect;
+      switch (k % 4) {
+        case 0: rect = r.linha(x, y, cantos[1].x(), cantos[1].y(), largura, Tinta); break;
+        case 1: rect = r.poligono(cantos, 3, &Recheio, Tinta, largura); break;
+        case 2: rect = r.circulo(x, y, d, &Recheio, Tinta, largura); break;
+        default: rect = r.quadrado(static_cast<int>(x), static_cast<int>(y), largura, Tinta); break;
+      }
+      for (int py = 0; py < img.height(); ++py) {
+        for (int px = 0; px < img.width(); ++px) {
+          if (img.pixel(px, py) != Fundo && !rect.contains(px, py)) QFAIL(qPrintable(QString("call %1").arg(k)));
+        }
+      }
+    }
+  }
+
+  // A wide segment's pixels do not depend on its direction: a polygon draws
+  // a side that goes back along the one before only once.
+  void aWideSegmentIsTheSameBothWays() {
+    QRandomGenerator aleatorio(8642);
+    auto real = [&](double a, double b) { return a + (b - a) * aleatorio.generateDouble(); };
+    for (int k = 0; k < 2000; ++k) {
+      const double x1 = real(-5, 45), y1 = real(-5, 45), alcance = k % 2 == 0 ? 2 : 30;
+      const double x2 = x1 + real(-alcance, alcance), y2 = k % 7 == 0 ? y1 : y1 + real(-alcance, alcance);
+      QImage ida(40, 40, QImage::Format_RGB32), volta(40, 40, QImage::Format_RGB32);
+      ida.fill(Fundo);
+      volta.fill(Fundo);
+      Rasteriser(ida).linha(x1, y1, x2, y2, 2 + k % 5, Tinta);
+      Rasteriser(volta).linha(x2, y2, x1, y1, 2 + k % 5, Tinta);
+      QCOMPARE(volta, ida);
+    }
+  }
+
   // The public calls choose the policies themselves: a shape drawn on a
   // large image (wholly inside) and on one its edge cuts gives the same
   // pixels where the two overlap.

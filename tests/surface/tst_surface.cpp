@@ -3,6 +3,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QRandomGenerator>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -358,6 +360,48 @@ class TstSurface : public QObject {
     QTRY_VERIFY(caixa.pintado.contains(QRect(100, 80, 51, 2)));
     QVERIFY(!caixa.pintado.intersects(QRect(0, 0, 200, 70)));
     QCOMPARE(px(caixa.grab().toImage(), 120, 81), Preto);
+  }
+
+  // Whatever is drawn (partly outside, any pen), cleared, grabbed or
+  // refreshed, the window's backing store ends up showing the image as it
+  // stands, and a clear leaves nothing of what was drawn.
+  void theWindowShowsEveryChangeAndClsLeavesNothing() {
+    QWidget janela;
+    janela.resize(216, 156);
+    PictureBox caixa(&janela);
+    caixa.setGeometry(8, 8, 200, 140);  // whole device pixels at ratios 1, 1.25, 1.5 and 2
+    caixa.setScaleMode(3);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QRandomGenerator aleatorio(17);
+    auto real = [&](double a, double b) { return static_cast<float>(a + (b - a) * aleatorio.generateDouble()); };
+    auto rgb = [](const QImage& i) {
+      QImage c = i.convertToFormat(QImage::Format_RGB32);
+      c.setDevicePixelRatio(1);
+      return c;
+    };
+    QImage branca(caixa.image().size(), QImage::Format_RGB32);
+    branca.fill(Branco);
+    for (int rodada = 0; rodada < 40; ++rodada) {
+      for (int k = 0; k < 12; ++k) {
+        caixa.setDrawWidth(1 + static_cast<int>(aleatorio.bounded(7)));
+        caixa.setFillStyle(static_cast<int>(aleatorio.bounded(2)));
+        const float x = real(-20, 220), y = real(-20, 160), d = real(2, k % 2 == 0 ? 8 : 90);
+        const PontoPixel cantos[] = {{static_cast<int>(x), static_cast<int>(y)}, {static_cast<int>(x + d), static_cast<int>(y)},
+                                     {static_cast<int>(x), static_cast<int>(y + d)}};
+        switch (aleatorio.bounded(4)) {
+          case 0: caixa.Line(x, y, x + real(-d, d), y + real(-d, d)); break;
+          case 1: caixa.Circle(x, y, d / 2); break;
+          case 2: caixa.PSet(x, y, RGB(255, 0, 0)); break;
+          default: caixa.Polygon(cantos, 3); break;
+        }
+      }
+      if (rodada % 4 == 0) caixa.Cls();
+      if (rodada % 4 == 1) caixa.Refresh();
+      if (rodada % 4 == 2) caixa.grab();
+      if (rodada % 4 == 0) QCOMPARE(rgb(caixa.image()), branca);
+      QTRY_COMPARE(rgb(janela.screen()->grabWindow(janela.winId()).toImage()).copy(caixa.areaNaJanela()), rgb(caixa.image()));
+    }
   }
 
   void anImageTakenStaysAsItWas() {
