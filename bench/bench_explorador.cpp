@@ -34,14 +34,18 @@ struct Alvo {
   double maximo;      // the deepest zoom, a power of ten
 };
 
-// Each time the smallest of three: the machine is shared, and a frame's own
-// cost is what is wanted.
+// Each time the smallest of three or more, as many as 5 ms of the frame
+// allow (up to 20): the machine is shared, and a frame's own cost is what is
+// wanted; a frame of a third of a millisecond is otherwise lost in one time
+// slice of another process.
 double ms(const std::function<void()>& f) {
-  double melhor = 1e300;
-  for (int i = 0; i < 3; ++i) {
+  double melhor = 1e300, soma = 0;
+  for (int i = 0; i < 20 && (i < 3 || soma < 5); ++i) {
     const auto t0 = Relogio::now();
     f();
-    melhor = std::min(melhor, std::chrono::duration<double, std::milli>(Relogio::now() - t0).count());
+    const double t = std::chrono::duration<double, std::milli>(Relogio::now() - t0).count();
+    melhor = std::min(melhor, t);
+    soma += t;
   }
   return melhor;
 }

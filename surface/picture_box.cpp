@@ -258,7 +258,11 @@ void PictureBox::paintEvent(QPaintEvent* evento) {
   }
   const QTransform t = p.deviceTransform();
   const qreal r = t.m11();
-  if (r == 1 && quadro.devicePixelRatio() == 1) {
+  // The image holds the box's device pixels; its ratio is the screen's times
+  // the layout's scale (below 1 on a small screen), so that the figure's
+  // units fill it.
+  const bool destaTela = qFuzzyCompare(quadro.devicePixelRatio(), r * EscalaDoLeiaute());
+  if (r == 1 && destaTela) {
     const QPoint origem(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
     if (copiaParaOQuadro(p, quadro, evento->rect().translated(origem), origem)) return;
     const QRect area = evento->rect().intersected(quadro.rect());
@@ -277,7 +281,7 @@ void PictureBox::paintEvent(QPaintEvent* evento) {
     p.fillRect(rect(), QColor(Vermelho(BackColor()), Verde(BackColor()), Azul(BackColor())));
   }
   const QPointF canto((esquerda - t.dx()) / r, (topo - t.dy()) / r);
-  if (quadro.devicePixelRatio() != r) {
+  if (!destaTela) {
     // Drawn at another ratio (the window has just moved to another
     // screen): scaled, until it is drawn again.
     p.drawImage(QRectF(canto, QSizeF(quadro.size()) / r), quadro);

@@ -80,6 +80,16 @@ class TstScreenFit : public QObject {
     QVERIFY2(std::abs(preto.left()) <= 1 && std::abs(preto.top()) <= 1 && std::abs(preto.right() - 400 * 0.85) <= 1 &&
                  std::abs(preto.bottom() - 346 * 0.85) <= 1,
              qPrintable(QStringLiteral("%1,%2 %3x%4").arg(preto.x()).arg(preto.y()).arg(preto.width()).arg(preto.height())));
+    // Shown in the window's backing store pixel for pixel, as drawn.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    teste::Clica(w.botGerar);
+    auto rgb = [](const QImage& i) {
+      QImage c = i.convertToFormat(QImage::Format_RGB32);
+      c.setDevicePixelRatio(1);
+      return c;
+    };
+    QTRY_COMPARE(rgb(w.screen()->grabWindow(w.winId()).toImage()).copy(w.Img->areaNaJanela()), rgb(w.Img->image()));
   }
 };
 
