@@ -171,6 +171,23 @@ QRect Rasteriser::poligono(const QPointF* cantos, int quantos, const QRgb* preen
   return recorta(x0 - h, y0 - h, x1 + h, y1 + h);
 }
 
+void Rasteriser::preenche(const QPointF* cantos, int quantos, QRgb cor) {
+  if (alvo_.bits == nullptr || quantos < 3) return;
+  double x0 = cantos[0].x(), x1 = x0, y0 = cantos[0].y(), y1 = y0;
+  for (int k = 1; k < quantos; ++k) {
+    x0 = std::min(x0, cantos[k].x());
+    x1 = std::max(x1, cantos[k].x());
+    y0 = std::min(y0, cantos[k].y());
+    y1 = std::max(y1, cantos[k].y());
+  }
+  if (!finitos(x0, x1, y0, y1)) return;
+  if (dentro(x0, y0, x1, y1, 1)) {
+    preenchePoligono<Dentro, Rapida>(alvo_, cantos, quantos, y0, y1, cor);
+  } else {
+    preenchePoligono<Recortado, Rapida>(alvo_, cantos, quantos, y0, y1, cor);
+  }
+}
+
 void Rasteriser::encheArea(QImage& imagem, const QRect& area, QRgb cor) {
   const QRect r = area.intersected(imagem.rect());
   if (r.isEmpty()) return;  // an area of no size, and no memory

@@ -67,6 +67,9 @@ class Rasteriser {
   // The same, for the part of the image within `area`.
   static void encheArea(QImage& imagem, const QRect& area, QRgb cor);
 
+  // A polygon's fill alone, by the same rule as poligono's.
+  void preenche(const QPointF* cantos, int quantos, QRgb cor);
+
   // The square of `lado` pixels whose upper-left pixel is (x, y).
   QRect quadrado(int x, int y, int lado, QRgb cor);
   // The same, for a square wholly inside the image: nothing is checked.

@@ -266,6 +266,19 @@ class Quadro {
     }
   }
 
+  // A triangle's fill alone, for a copy whose edges other outlines draw.
+  void preenche(const V2* cantos, QRgb cor) {
+    if (v_ != nullptr) return poligono(cantos, 3, &cor, cor);
+    QPointF d[3];
+    for (int i = 0; i < 3; ++i) d[i] = dev(cantos[i]);
+    for (const QPointF& p : d) {
+      if (!(std::abs(p.x()) < 1e6 && std::abs(p.y()) < 1e6)) return poligono(cantos, 3, &cor, cor);
+    }
+    ++pecas_;
+    enchePendente();
+    r_.preenche(d, 3, cor);
+  }
+
   qint64 pecas() const { return pecas_; }
 
  private:
@@ -498,8 +511,10 @@ class Gerador {
         const double s = d_.ladoSierpinski;
         const PontoExato c = ponto(0, 0);
         const PontoExato cantos[3] = {mais(c, {s, 0}), mais(c, {s / 2, s * std::numbers::sqrt3 / 2}), c};
-        triangulo(cantos, Preto, Preto);
-        sierpinski(c, s, 0);
+        // The outline first, as the window draws it under the holes; the
+        // black comes with the copies.
+        for (int i = 0; i < 3; ++i) linha(cantos[i], cantos[(i + 1) % 3], Preto);
+        sierpinski(c, s, 0, false);
         break;
       }
       case Tipo::Tetracirculo: {
@@ -695,26 +710,50 @@ class Gerador {
 
   // A black triangle of the Sierpinski figure, apex down (y down), upper-left
   // corner c and side s: its middle cut out as a white triangle, then its
-  // three corner triangles.
+  // three corner triangles. A large triangle is not filled black under its
+  // holes, to be whitened again: its hole is only outlined on the white
+  // background, and black is filled in from the copies small enough for
+  // their holes to be a few pixels (`preto` once an enclosing copy is
+  // black). Every edge of a copy lies on the outline of a hole or of the
+  // whole triangle, so the pixels are those of the black triangle with its
+  // holes drawn over it, at a third of the writes once the view is full of
+  // figure.
   template <class P>
-  void sierpinski(const P& c, double s, int j) {
+  void sierpinski(const P& c, double s, int j, bool preto) {
     q_.verifica();
     constexpr double h = std::numbers::sqrt3 / 2;
     if (!q_.toca(q_.rel(c) + V2{s / 2, s * h / 3}, s / std::numbers::sqrt3)) return;
     if constexpr (Exata<P>) {
-      if (s * q_.kmax() < Troca) return sierpinski(q_.rel(c), s, j);
+      if (s * q_.kmax() < Troca) return sierpinski(q_.rel(c), s, j, preto);
     }
     // A hole whose side is under twice the pen and a pixel is all outline,
     // black on black: the triangle stays as it is.
-    if (j >= n_ || s / 2 * q_.kmax() < 2 * q_.pena() + 1) {
+    const bool para = j >= n_ || s / 2 * q_.kmax() < 2 * q_.pena() + 1;
+    if (!preto && (para || s * q_.kmax() < 8 * (2 * q_.pena() + 1))) {
+      // Its edges are outlines already drawn: the fill alone.
+      const P cantos[3] = {mais(c, {s, 0}), mais(c, {s / 2, s * h}), c};
+      if constexpr (Exata<P>) {
+        triangulo(cantos, Preto, Preto);
+      } else {
+        q_.preenche(cantos, Preto);
+      }
+      preto = true;
+    }
+    if (para) {
       alcanca(j);
       return;
     }
     const P buraco[3] = {mais(c, {s * 3 / 4, s * h / 2}), mais(c, {s / 4, s * h / 2}), mais(c, {s / 2, 0})};
-    triangulo(buraco, Branco, Preto);
-    sierpinski(c, s / 2, j + 1);
-    sierpinski(buraco[2], s / 2, j + 1);
-    sierpinski(buraco[1], s / 2, j + 1);
+    if (preto) {
+      triangulo(buraco, Branco, Preto);
+    } else if constexpr (Exata<P>) {
+      for (int i = 0; i < 3; ++i) linha(buraco[i], buraco[(i + 1) % 3], Preto);
+    } else {
+      q_.poligono(buraco, 3, nullptr, Preto);
+    }
+    sierpinski(c, s / 2, j + 1, preto);
+    sierpinski(buraco[2], s / 2, j + 1, preto);
+    sierpinski(buraco[1], s / 2, j + 1, preto);
   }
 
   // The four circles inside a circle of generation g, lower left, lower
