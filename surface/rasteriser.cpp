@@ -131,16 +131,27 @@ void Rasteriser::tracaCirculo(double cx, double cy, double r, const QRgb* preenc
   }
 }
 
-QRect Rasteriser::poligono(const QPointF* cantos, int quantos, const QRgb* preenchimento, QRgb contorno,
-                           int largura) {
-  if (alvo_.bits == nullptr || quantos < 2) return {};
-  double x0 = cantos[0].x(), x1 = x0, y0 = cantos[0].y(), y1 = y0;
+namespace {
+
+// The box of a polygon's corners.
+void caixaDosCantos(const QPointF* cantos, int quantos, double& x0, double& y0, double& x1, double& y1) {
+  x0 = x1 = cantos[0].x();
+  y0 = y1 = cantos[0].y();
   for (int k = 1; k < quantos; ++k) {
     x0 = std::min(x0, cantos[k].x());
     x1 = std::max(x1, cantos[k].x());
     y0 = std::min(y0, cantos[k].y());
     y1 = std::max(y1, cantos[k].y());
   }
+}
+
+}  // namespace
+
+QRect Rasteriser::poligono(const QPointF* cantos, int quantos, const QRgb* preenchimento, QRgb contorno,
+                           int largura) {
+  if (alvo_.bits == nullptr || quantos < 2) return {};
+  double x0, y0, x1, y1;
+  caixaDosCantos(cantos, quantos, x0, y0, x1, y1);
   if (!finitos(x0, x1, y0, y1)) return {};
   const bool inteiro = dentro(x0, y0, x1, y1, Rasteriser::margemDaPena(largura));
   if (preenchimento != nullptr && quantos >= 3) {
@@ -173,13 +184,8 @@ QRect Rasteriser::poligono(const QPointF* cantos, int quantos, const QRgb* preen
 
 void Rasteriser::preenche(const QPointF* cantos, int quantos, QRgb cor) {
   if (alvo_.bits == nullptr || quantos < 3) return;
-  double x0 = cantos[0].x(), x1 = x0, y0 = cantos[0].y(), y1 = y0;
-  for (int k = 1; k < quantos; ++k) {
-    x0 = std::min(x0, cantos[k].x());
-    x1 = std::max(x1, cantos[k].x());
-    y0 = std::min(y0, cantos[k].y());
-    y1 = std::max(y1, cantos[k].y());
-  }
+  double x0, y0, x1, y1;
+  caixaDosCantos(cantos, quantos, x0, y0, x1, y1);
   if (!finitos(x0, x1, y0, y1)) return;
   if (dentro(x0, y0, x1, y1, 1)) {
     preenchePoligono<Dentro, Rapida>(alvo_, cantos, quantos, y0, y1, cor);
