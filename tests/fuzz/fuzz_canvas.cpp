@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "surface/image_canvas.h"
+#include "aviso_fatal.h"
 
 using namespace velquora;
 
@@ -61,20 +62,7 @@ int inteiro(FuzzedDataProvider& dados) {
   }
 }
 
-// A warning of Qt's is a fault of the surface as much as a crash: it reached
-// Qt with values it should not have handed on.
-void falhaNoAviso(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
-  if (tipo == QtDebugMsg || tipo == QtInfoMsg) return;
-  std::fprintf(stderr, "Qt warned: %s\n", qPrintable(texto));
-  std::abort();
-}
-
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  qInstallMessageHandler(falhaNoAviso);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t tamanho) {
   FuzzedDataProvider dados(bytes, tamanho);

@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "fractals/explorer/gerador_de_vistas.h"
+#include "aviso_fatal.h"
 
 using namespace velquora;
 
@@ -23,12 +24,6 @@ namespace {
 const char* const Fractais[] = {"curva-koch", "floco-de-neve", "sierpinski", "sierpinski-pontos",
                                 "cantor",     "peano",         "tetracirculo", "arvore"};
 
-void falhaNoAviso(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
-  if (tipo == QtDebugMsg || tipo == QtInfoMsg) return;
-  std::fprintf(stderr, "Qt warned: %s\n", qPrintable(texto));
-  std::abort();
-}
-
 double real(FuzzedDataProvider& dados) {
   constexpr double Extremos[] = {0, -1, 1e-300, 1e300, NAN, INFINITY, -INFINITY, 1e-30, 1e30, 0.5};
   if (dados.ConsumeBool()) return Extremos[dados.ConsumeIntegralInRange<std::size_t>(0, std::size(Extremos) - 1)];
@@ -36,11 +31,6 @@ double real(FuzzedDataProvider& dados) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  qInstallMessageHandler(falhaNoAviso);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t tamanho) {
   FuzzedDataProvider dados(bytes, tamanho);
