@@ -102,10 +102,14 @@ class Quadro {
   // the rounding of corners far outside it can move its edges.
   bool cobre(const V2* cantos, int n) const {
     QPointF d[4];
+    for (int i = 0; i < n; ++i) d[i] = dev(cantos[i]);
+    return cobreNoDispositivo(d, n);
+  }
+  // The same, for its corners in device pixels.
+  bool cobreNoDispositivo(const QPointF* d, int n) const {
     double longe = 0;
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     for (int i = 0; i < n; ++i) {
-      d[i] = dev(cantos[i]);
       if (!std::isfinite(d[i].x()) || !std::isfinite(d[i].y())) return false;
       longe = std::max({longe, std::abs(d[i].x()), std::abs(d[i].y())});
       x0 = std::min(x0, d[i].x()), x1 = std::max(x1, d[i].x());
@@ -221,9 +225,6 @@ class Quadro {
   }
 
   void poligono(const V2* cantos, int n, const QRgb* preenchimento, QRgb contorno) {
-    // One that covers the view, its outline outside, hides all drawn before
-    // it: the image in its colour, filled once.
-    if (preenchimento != nullptr && n <= 4 && cobre(cantos, n)) return enche(*preenchimento);
     QPointF d[8];
     bool dentro = true;
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
@@ -233,6 +234,9 @@ class Quadro {
       x0 = std::min(x0, d[i].x()), x1 = std::max(x1, d[i].x());
       y0 = std::min(y0, d[i].y()), y1 = std::max(y1, d[i].y());
     }
+    // One that covers the view, its outline outside, hides all drawn before
+    // it: the image in its colour, filled once.
+    if (preenchimento != nullptr && n <= 4 && cobreNoDispositivo(d, n)) return enche(*preenchimento);
     // One that misses the image and its margin draws nothing: its fill would
     // still walk every row of the image it spans.
     if (x1 < -margem_ || y1 < -margem_ || x0 > w_ + margem_ || y0 > h_ + margem_) return;
