@@ -103,23 +103,24 @@ struct Rapida {
 #pragma GCC unroll 8
     for (int k = 0; k < 8; ++k) inicio[k < n ? k : 0] = cor;
   }
-  // n pixels (none when n <= 0); up to 16 in one or two blocks of eight
-  // stores, longer runs four pixels to a store where the processor has
-  // 16-byte stores (the last store overlapping the one before).
+  // n pixels (none when n <= 0): up to 8 as `curto` stores them, longer
+  // runs four pixels to a store where the processor has 16-byte stores (the
+  // last store overlapping the one before), else in blocks of eight.
   static void corre(QRgb* inicio, int n, QRgb cor) {
     if (n <= 0) return;
-    if (n > 16) {
+    if (n <= 8) return curto(inicio, n, cor);
 #ifdef __SSE2__
-      const __m128i quatro = _mm_set1_epi32(static_cast<int>(cor));
-      for (int k = 0; k + 4 <= n; k += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(inicio + k), quatro);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(inicio + n - 4), quatro);
+    const __m128i quatro = _mm_set1_epi32(static_cast<int>(cor));
+    for (int k = 0; k + 4 <= n; k += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(inicio + k), quatro);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(inicio + n - 4), quatro);
 #else
+    if (n > 16) {
       std::fill(inicio, inicio + n, cor);
-#endif
       return;
     }
-    oitoOuMenos(inicio, std::min(n, 8), cor);
-    if (n > 8) oitoOuMenos(inicio + 8, n - 8, cor);
+    oitoOuMenos(inicio, 8, cor);
+    oitoOuMenos(inicio + 8, n - 8, cor);
+#endif
   }
   // n pixels, n at most 8; n <= 0 stores one pixel at `inicio`, which must
   // then be a place that may take it. From four pixels on, two stores of
@@ -415,6 +416,38 @@ void preenchePoligono(const Alvo& alvo, const QPointF* cantos, int quantos, doub
       // Centres in [a, b).
       trecho<Corte, Grava>(alvo, j, primeiroCentro(xs[k]), primeiroCentro(xs[k + 1]) - 1, cor);
     }
+  }
+}
+
+// ----------------------------------------------------------- a triangle fill
+
+// The polygon rule for three corners, the two crossings of each row kept in
+// registers instead of gathered and sorted: the same pixels, each crossing
+// computed as the polygon rule computes it. At a row's centre either no side
+// or two sides are crossed (the sides are taken half-open in y: a side is
+// crossed when its ends lie on either side of the centre).
+template <class Corte, class Grava>
+void preencheTriangulo(const Alvo& alvo, const QPointF* c, double y0, double y1, QRgb cor) {
+  double px[3], py[3], qy[3], dxdy[3];
+  for (int k = 0; k < 3; ++k) {
+    const QPointF& p = c[k];
+    const QPointF& q = c[(k + 1) % 3];
+    px[k] = p.x(), py[k] = p.y(), qy[k] = q.y();
+    dxdy[k] = (q.x() - p.x()) / (q.y() - p.y());
+  }
+  int j0 = primeiroCentro(y0), j1 = ultimoCentro(y1);
+  Corte::faixa(j0, j1, alvo.altura);
+  for (int j = j0; j <= j1; ++j) {
+    const double yc = j + 0.5;
+    const bool corta0 = (py[0] <= yc) != (qy[0] <= yc), corta1 = (py[1] <= yc) != (qy[1] <= yc);
+    if (!corta0 && !corta1) continue;
+    // The two sides crossed: the first and the second, or the one of them
+    // crossed and the third.
+    const int a = corta0 ? 0 : 1, b = corta0 && corta1 ? 1 : 2;
+    double xa = px[a] + (yc - py[a]) * dxdy[a], xb = px[b] + (yc - py[b]) * dxdy[b];
+    if (xa > xb) std::swap(xa, xb);
+    // Centres in [xa, xb).
+    trecho<Corte, Grava>(alvo, j, primeiroCentro(xa), primeiroCentro(xb) - 1, cor);
   }
 }
 

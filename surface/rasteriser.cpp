@@ -154,13 +154,7 @@ QRect Rasteriser::poligono(const QPointF* cantos, int quantos, const QRgb* preen
   caixaDosCantos(cantos, quantos, x0, y0, x1, y1);
   if (!finitos(x0, x1, y0, y1)) return {};
   const bool inteiro = dentro(x0, y0, x1, y1, Rasteriser::margemDaPena(largura));
-  if (preenchimento != nullptr && quantos >= 3) {
-    if (inteiro) {
-      preenchePoligono<Dentro, Rapida>(alvo_, cantos, quantos, y0, y1, *preenchimento);
-    } else {
-      preenchePoligono<Recortado, Rapida>(alvo_, cantos, quantos, y0, y1, *preenchimento);
-    }
-  }
+  if (preenchimento != nullptr && quantos >= 3) enche(cantos, quantos, y0, y1, inteiro, *preenchimento);
   for (int k = 0; k < quantos; ++k) {
     const QPointF& p = cantos[k];
     const QPointF& q = cantos[(k + 1) % quantos];
@@ -187,7 +181,15 @@ void Rasteriser::preenche(const QPointF* cantos, int quantos, QRgb cor) {
   double x0, y0, x1, y1;
   caixaDosCantos(cantos, quantos, x0, y0, x1, y1);
   if (!finitos(x0, x1, y0, y1)) return;
-  if (dentro(x0, y0, x1, y1, 1)) {
+  enche(cantos, quantos, y0, y1, dentro(x0, y0, x1, y1, 1), cor);
+}
+
+void Rasteriser::enche(const QPointF* cantos, int quantos, double y0, double y1, bool inteiro, QRgb cor) {
+  if (quantos == 3 && inteiro) {
+    preencheTriangulo<Dentro, Rapida>(alvo_, cantos, y0, y1, cor);
+  } else if (quantos == 3) {
+    preencheTriangulo<Recortado, Rapida>(alvo_, cantos, y0, y1, cor);
+  } else if (inteiro) {
     preenchePoligono<Dentro, Rapida>(alvo_, cantos, quantos, y0, y1, cor);
   } else {
     preenchePoligono<Recortado, Rapida>(alvo_, cantos, quantos, y0, y1, cor);

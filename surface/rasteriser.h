@@ -85,6 +85,9 @@ class Rasteriser {
     return x0 >= margem && y0 >= margem && x1 <= alvo_.largura - margem && y1 <= alvo_.altura - margem;
   }
   QRect recorta(double x0, double y0, double x1, double y1) const;
+  // A polygon's fill, its corners spanning rows y0 to y1; `inteiro` when it
+  // lies inside the image.
+  void enche(const QPointF* cantos, int quantos, double y0, double y1, bool inteiro, QRgb cor);
   template <class Corte>
   void segmento(double x1, double y1, double x2, double y2, int largura, QRgb cor);
 

@@ -163,7 +163,7 @@ class TstRasteriser : public QObject {
   void everyPolicyDrawsTheSamePixels_data() {
     QTest::addColumn<QString>("forma");
     QTest::addColumn<double>("razao");
-    for (const char* forma : {"linha", "circulo", "anel", "poligono", "quadrado"}) {
+    for (const char* forma : {"linha", "circulo", "anel", "poligono", "triangulo", "quadrado"}) {
       for (double razao : {1.0, 1.25, 1.5, 2.0, 0.85}) {
         QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(forma).arg(razao))) << QString(forma) << razao;
       }
@@ -186,13 +186,16 @@ class TstRasteriser : public QObject {
       const double m = dentro ? 6 * razao : -20 * razao;
       const double x0 = m, x1 = tamanho.width() - m, y0 = m, y1 = tamanho.height() - m;
       const int pena = Mapeamento::unidades(1, razao).pena(1 + k % 3 / 2);
-      const double px = real(x0, x1), py = real(y0, y1);
+      const double px = real(x0, x1), sorteado = real(y0, y1);
+      const double py = k % 11 == 5 ? std::floor(sorteado) + 0.5 : sorteado;  // a corner on a row's centre
       const double alcance = (k % 4 < 2 ? 2 : 60) * razao;
       double qx = std::clamp(px + real(-alcance, alcance), x0, x1), qy = std::clamp(py + real(-alcance, alcance), y0, y1);
       if (k % 5 == 1) qy = py;  // level and upright ones take their own way
       if (k % 5 == 2) qx = px;
       const double raio = std::min({real(0.2, alcance), px - x0 + 1, x1 - px + 1, py - y0 + 1, y1 - py + 1});
-      const QPointF cantos[] = {{px, py}, {qx, qy}, {real(x0, x1), real(y0, y1)}};
+      // Some with a corner twice, as the smallest holes come.
+      const QPointF terceiro(real(x0, x1), real(y0, y1));
+      const QPointF cantos[] = {{px, py}, {qx, qy}, k % 7 == 3 ? QPointF(px, py) : terceiro};
       const QRgb* recheio = k % 3 == 0 ? nullptr : &Recheio;
       auto desenha = [&]<class Corte, class Grava>(QImage& img) {
         const Alvo alvo{img.bits(), img.bytesPerLine(), img.width(), img.height()};
@@ -200,8 +203,14 @@ class TstRasteriser : public QObject {
         if (forma == "linha" && pena > 1) linhaLarga<Corte, Grava>(alvo, px, py, qx, qy, pena, Tinta);
         if (forma == "circulo") circuloFino<Corte, Grava>(alvo, px, py, raio, recheio, Tinta);
         if (forma == "anel") anel<Corte, Grava>(alvo, px, py, raio, (pena + 1) / 2.0, recheio, Tinta);
-        if (forma == "poligono") preenchePoligono<Corte, Grava>(alvo, cantos, 3, std::min({py, qy, cantos[2].y()}),
-                                                                 std::max({py, qy, cantos[2].y()}), Recheio);
+        const double topo = std::min({py, qy, cantos[2].y()}), base = std::max({py, qy, cantos[2].y()});
+        if (forma == "poligono") preenchePoligono<Corte, Grava>(alvo, cantos, 3, topo, base, Recheio);
+        // The triangle's own rule against the polygon's.
+        if (forma == "triangulo" && std::is_same_v<Corte, Recortado> && std::is_same_v<Grava, Simples>) {
+          preenchePoligono<Corte, Grava>(alvo, cantos, 3, topo, base, Recheio);
+        } else if (forma == "triangulo") {
+          preencheTriangulo<Corte, Grava>(alvo, cantos, topo, base, Recheio);
+        }
         if (forma == "quadrado") quadrado<Corte, Grava>(alvo, piso(px), piso(py), 1 + k % 4, Tinta);
       };
       auto imagem = [&](auto&& pinta) {
