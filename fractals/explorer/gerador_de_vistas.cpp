@@ -283,6 +283,39 @@ class Quadro {
     r_.preenche(d, 3, cor);
   }
 
+  // A triangular hole a few pixels across, drawn in `dentro` with an
+  // outline of the pen in `contorno` over a background of the outline's
+  // colour: what shows of it is the inside of its outline, the triangle with
+  // its sides moved in by half the pen, which is filled alone. Moving the
+  // sides of a triangle in by the same distance shrinks it about its
+  // incentre, by (r - d) / r for an inradius r. The outline's pixels
+  // outside the hole are already of its colour, but for the few its square
+  // ends reach past the edge of the black around it (a pixel beside black,
+  // at some of the corners where copies meet).
+  void buracoNoContorno(const V2* cantos, QRgb dentro, QRgb contorno) {
+    if (v_ != nullptr) return poligono(cantos, 3, &dentro, contorno);
+    QPointF d[3];
+    for (int i = 0; i < 3; ++i) d[i] = dev(cantos[i]);
+    const double x0 = std::min({d[0].x(), d[1].x(), d[2].x()}), x1 = std::max({d[0].x(), d[1].x(), d[2].x()});
+    const double y0 = std::min({d[0].y(), d[1].y(), d[2].y()}), y1 = std::max({d[0].y(), d[1].y(), d[2].y()});
+    if (!(x1 >= -margem_ && y1 >= -margem_ && x0 <= w_ + margem_ && y0 <= h_ + margem_)) return;
+    ++pecas_;
+    enchePendente();
+    const auto distancia = [](QPointF u, QPointF v) {
+      return std::sqrt((u.x() - v.x()) * (u.x() - v.x()) + (u.y() - v.y()) * (u.y() - v.y()));
+    };
+    const double a = distancia(d[1], d[2]), b = distancia(d[2], d[0]), c = distancia(d[0], d[1]);
+    const double perimetro = a + b + c;
+    const double dobroDaArea =
+        std::abs((d[1].x() - d[0].x()) * (d[2].y() - d[0].y()) - (d[1].y() - d[0].y()) * (d[2].x() - d[0].x()));
+    const double raio = dobroDaArea / perimetro;
+    const double f = (raio - pena_ / 2.0) / raio;
+    if (!(f > 0)) return;
+    const QPointF incentro = (d[0] * a + d[1] * b + d[2] * c) / perimetro;
+    for (QPointF& p : d) p = incentro + (p - incentro) * f;
+    r_.preenche(d, 3, dentro);
+  }
+
   qint64 pecas() const { return pecas_; }
 
  private:
@@ -721,7 +754,10 @@ class Gerador {
   // black). Every edge of a copy lies on the outline of a hole or of the
   // whole triangle, so the pixels are those of the black triangle with its
   // holes drawn over it, at a third of the writes once the view is full of
-  // figure.
+  // figure. A hole in black is drawn as what shows of it, the white inside
+  // its outline, in one fill (the same picture but for a pixel beside black
+  // at some corners where copies meet): most of a zoomed frame's holes are a
+  // few pixels across, and their outlines cost three times their fill.
   template <class P>
   void sierpinski(const P& c, double s, int j, bool preto) {
     q_.verifica();
@@ -749,7 +785,12 @@ class Gerador {
     }
     const P buraco[3] = {mais(c, {s * 3 / 4, s * h / 2}), mais(c, {s / 4, s * h / 2}), mais(c, {s / 2, 0})};
     if (preto) {
-      triangulo(buraco, Branco, Preto);
+      // A copy this small is never walked exactly.
+      if constexpr (Exata<P>) {
+        triangulo(buraco, Branco, Preto);
+      } else {
+        q_.buracoNoContorno(buraco, Branco, Preto);
+      }
     } else if constexpr (Exata<P>) {
       for (int i = 0; i < 3; ++i) linha(buraco[i], buraco[(i + 1) % 3], Preto);
     } else {

@@ -82,6 +82,8 @@ class TstExplorador : public QObject {
         QTest::addRow("%s %d", f.nome, nivel) << QString::fromLatin1(f.nome) << nivel;
       }
     }
+    // Holes a few pixels across, inside black copies.
+    QTest::addRow("sierpinski 5") << QStringLiteral("sierpinski") << 5;
   }
   // At the fit zoom and the window's level, on an area of the box's size,
   // the frame is the box's own figure.
