@@ -101,13 +101,22 @@ int main(int argc, char** argv) {
       const FiguraExplorada figura = FiguraDaJanela(QString::fromLatin1(a.fractal));
       const Vista ajustada = Vista::Encaixada(figura, tela.tamanho);
       QImage imagem(tela.tamanho, QImage::Format_RGB32);
-      std::vector<double> tempos;
-      double ajuste = 0, pior = 0;
-      for (int i = 0; i < 200; ++i) {
+      // The fitted frame drawn a few times first: a new image's memory is
+      // slow to write for its first few passes (its pages are still being
+      // given to the process), which would cost the first decade, the one
+      // the others are measured against, and not the frames of a window that
+      // has drawn before.
+      for (int i = 0; i < 8; ++i) DesenhaQuadro(figura, ajustada, NivelAtePixel, tela.razao, imagem, Nunca);
+      // The zoom is run three times over and each frame keeps its least
+      // time: a burst of another process on the shared machine, lasting a
+      // few frames, then costs none of them.
+      constexpr int Quadros = 200, Passadas = 3;
+      std::vector<Vista> vistas;
+      for (int i = 0; i < Quadros; ++i) {
         // log-uniform from 1x to 10^maximo about the target, which stays
         // where the fitted view shows it, as under a pointer at the wheel:
         // the first frame is the fitted view itself.
-        const double l = a.maximo * i / 199.0;
+        const double l = a.maximo * i / (Quadros - 1.0);
         const double z = std::pow(10.0, l);
         const double meia = 0.5 / z;
         const double largura = tela.tamanho.width() / std::abs(ajustada.escalaX()) * meia;
@@ -122,15 +131,27 @@ int main(int argc, char** argv) {
           std::printf("%s: no view at 10^%.1f\n", a.fractal, l);
           return 1;
         }
-        std::optional<ResumoDoQuadro> r;
-        const double t = ms([&] { r = DesenhaQuadro(figura, *v, NivelAtePixel, tela.razao, imagem, Nunca); });
-        if (detalhe == a.fractal) {
-          std::printf("  10^%5.2f %7.2fms %9lld pieces, level %d\n", l, t, static_cast<long long>(r ? r->pecas : -1),
-                      r ? r->nivel : -1);
-        }
-        if (i == 0) ajuste = t;
-        tempos.push_back(t);
+        vistas.push_back(*v);
       }
+      std::vector<double> tempos(Quadros, 1e300);
+      std::vector<ResumoDoQuadro> resumos(Quadros);
+      for (int passada = 0; passada < Passadas; ++passada) {
+        for (int i = 0; i < Quadros; ++i) {
+          std::optional<ResumoDoQuadro> r;
+          tempos[i] = std::min(tempos[i], ms([&] {
+                                 r = DesenhaQuadro(figura, vistas[i], NivelAtePixel, tela.razao, imagem, Nunca);
+                               }));
+          if (r) resumos[i] = *r;
+        }
+      }
+      if (detalhe == a.fractal) {
+        for (int i = 0; i < Quadros; ++i) {
+          std::printf("  10^%5.2f %7.2fms %9lld pieces, level %d\n", a.maximo * i / (Quadros - 1.0), tempos[i],
+                      static_cast<long long>(resumos[i].pecas), resumos[i].nivel);
+        }
+      }
+      const double ajuste = tempos.front();
+      double pior = 0;
       const double p95 = percentil(tempos, 0.95);
       // A depth is a decade of zoom: within one the cost swings with where
       // the pieces fall against the pixel (a piece a third of a pixel or
@@ -140,7 +161,7 @@ int main(int argc, char** argv) {
       for (std::size_t i = 0; i < tempos.size(); ++i) {
         decada.push_back(tempos[i]);
         const bool fim = i + 1 == tempos.size() ||
-                         std::floor(a.maximo * (i + 1) / 199.0) != std::floor(a.maximo * i / 199.0);
+                         std::floor(a.maximo * (i + 1) / (Quadros - 1.0)) != std::floor(a.maximo * i / (Quadros - 1.0));
         if (fim) medianas.push_back(percentil(decada, 0.5)), decada.clear();
       }
       pior = *std::max_element(medianas.begin(), medianas.end()) / medianas.front();
