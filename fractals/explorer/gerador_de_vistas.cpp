@@ -443,7 +443,9 @@ class Quadro {
       // The pixels of row j whose centres lie in [a, b], written as one run.
       QRgb* linha = reinterpret_cast<QRgb*>(base + static_cast<qsizetype>(j) * porLinha);
       const auto corre = [&](double a, double b, QRgb cor) {
-        if (!(a <= b)) return;
+        // Nothing of it in the image: the runs of a large circle beside the
+        // view (its far side, the far sides of its holes).
+        if (!(a <= b) || b < 0.5 || a > w_ - 0.5) return;
         const int i0 = static_cast<int>(std::clamp(std::ceil(a - 0.5), 0.0, static_cast<double>(w_)));
         const int i1 = static_cast<int>(std::clamp(std::floor(b - 0.5), -1.0, w_ - 1.0));
         formas::Rapida::corre(linha + i0, i1 - i0 + 1, cor);
