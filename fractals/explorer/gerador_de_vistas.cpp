@@ -103,20 +103,39 @@ class Quadro {
   bool cobre(const V2* cantos, int n) const {
     QPointF d[4];
     for (int i = 0; i < n; ++i) d[i] = dev(cantos[i]);
-    return cobreNoDispositivo(d, n);
+    return cobreNoDispositivo(d, n, caixaDe(d, n));
   }
-  // The same, for its corners in device pixels.
-  bool cobreNoDispositivo(const QPointF* d, int n) const {
-    double longe = 0;
+
+  // The box of corners in device pixels (corners that are not numbers left
+  // out).
+  struct Caixa {
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  };
+  static Caixa caixaDe(const QPointF* d, int n) {
+    Caixa c;
+    for (int i = 0; i < n; ++i) {
+      c.x0 = std::min(c.x0, d[i].x()), c.x1 = std::max(c.x1, d[i].x());
+      c.y0 = std::min(c.y0, d[i].y()), c.y1 = std::max(c.y1, d[i].y());
+    }
+    return c;
+  }
+  // Whether a piece within the box misses the image and its margin: it
+  // draws nothing, and its fill would still walk every row of the image it
+  // spans.
+  bool longeDaImagem(const Caixa& c) const {
+    return c.x1 < -margem_ || c.y1 < -margem_ || c.x0 > w_ + margem_ || c.y0 > h_ + margem_;
+  }
+
+  // Whether a convex polygon with these corners in device pixels, and their
+  // box, covers the whole image and its margin (as cobre).
+  bool cobreNoDispositivo(const QPointF* d, int n, const Caixa& caixa) const {
+    // Most pieces are far smaller than the image: their corners' box tells.
+    if (caixa.x0 > -margem_ || caixa.y0 > -margem_ || caixa.x1 < w_ + margem_ || caixa.y1 < h_ + margem_) return false;
+    double longe = 0;
     for (int i = 0; i < n; ++i) {
       if (!std::isfinite(d[i].x()) || !std::isfinite(d[i].y())) return false;
       longe = std::max({longe, std::abs(d[i].x()), std::abs(d[i].y())});
-      x0 = std::min(x0, d[i].x()), x1 = std::max(x1, d[i].x());
-      y0 = std::min(y0, d[i].y()), y1 = std::max(y1, d[i].y());
     }
-    // Most pieces are far smaller than the image: their corners' box tells.
-    if (x0 > -margem_ || y0 > -margem_ || x1 < w_ + margem_ || y1 < h_ + margem_) return false;
     const double folga = margem_ + 1e-9 * longe;
     const auto vetorial = [](QPointF u, QPointF v) { return u.x() * v.y() - u.y() * v.x(); };
     const double sentido = vetorial(d[1] - d[0], d[2] - d[0]) > 0 ? 1 : -1;
@@ -227,19 +246,15 @@ class Quadro {
   void poligono(const V2* cantos, int n, const QRgb* preenchimento, QRgb contorno) {
     QPointF d[8];
     bool dentro = true;
-    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     for (int i = 0; i < n; ++i) {
       d[i] = dev(cantos[i]);
       dentro = dentro && std::abs(d[i].x()) < 1e6 && std::abs(d[i].y()) < 1e6;
-      x0 = std::min(x0, d[i].x()), x1 = std::max(x1, d[i].x());
-      y0 = std::min(y0, d[i].y()), y1 = std::max(y1, d[i].y());
     }
+    const Caixa caixa = caixaDe(d, n);
     // One that covers the view, its outline outside, hides all drawn before
     // it: the image in its colour, filled once.
-    if (preenchimento != nullptr && n <= 4 && cobreNoDispositivo(d, n)) return enche(*preenchimento);
-    // One that misses the image and its margin draws nothing: its fill would
-    // still walk every row of the image it spans.
-    if (x1 < -margem_ || y1 < -margem_ || x0 > w_ + margem_ || y0 > h_ + margem_) return;
+    if (preenchimento != nullptr && n <= 4 && cobreNoDispositivo(d, n, caixa)) return enche(*preenchimento);
+    if (longeDaImagem(caixa)) return;
     ++pecas_;
     enchePendente();
     if (v_ != nullptr) {
@@ -296,9 +311,7 @@ class Quadro {
     if (v_ != nullptr) return poligono(cantos, 3, &dentro, contorno);
     QPointF d[3];
     for (int i = 0; i < 3; ++i) d[i] = dev(cantos[i]);
-    const double x0 = std::min({d[0].x(), d[1].x(), d[2].x()}), x1 = std::max({d[0].x(), d[1].x(), d[2].x()});
-    const double y0 = std::min({d[0].y(), d[1].y(), d[2].y()}), y1 = std::max({d[0].y(), d[1].y(), d[2].y()});
-    if (!(x1 >= -margem_ && y1 >= -margem_ && x0 <= w_ + margem_ && y0 <= h_ + margem_)) return;
+    if (longeDaImagem(caixaDe(d, 3))) return;
     ++pecas_;
     enchePendente();
     const auto distancia = [](QPointF u, QPointF v) {
